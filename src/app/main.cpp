@@ -1,0 +1,10 @@
+#include "mainwindow/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumetta"));
+    Main();
+    return QApplication::exec();
+}

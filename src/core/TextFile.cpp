@@ -1,0 +1,40 @@
+#include "core/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+QByteArray toEightBit(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text)
+        bytes.append(c.unicode() < 256 ? char(c.unicode()) : '?');
+    return bytes;
+}
+
+QString fromEightBit(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+
+ReadResult readTextFile(const QString& path, QString& text) {
+    text.clear();
+    QFile file(path);
+    if (!file.exists())
+        return ReadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::Unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::Unreadable;
+    text = fromEightBit(bytes);
+    return ReadResult::Ok;
+}
+
+bool writeTextFileAtomic(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toEightBit(text);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+#include "platform/ImageList.h"
+
+#include <QWidget>
+
+class OptionsTab;
+class PictureEditor;
+class ProjectCommands;
+class QMenu;
+class QTimer;
+class ScriptEditor;
+class TabControl;
+class Toolbar;
+
+// The main window. It holds the frame (toolbar, tabs, timers, the shared
+// colour and file dialog, the popup menu) and composes the parts that live on
+// its tabs; the parts reach each other through it.
+class FrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // True while the window loads: change handlers then skip mark modified.
+    bool FormLoading = false;
+
+    CommonDialog cmDlg;
+
+    Toolbar* tbarMain = nullptr;
+    TabControl* TabMain = nullptr;
+    QWidget* mainPage = nullptr;
+    QWidget* optionsPage = nullptr;
+    QWidget* preferencesPage = nullptr;
+
+    QTimer* tmrLumo = nullptr;
+    QTimer* tmrLED = nullptr;
+    QTimer* tmrHelp = nullptr;
+    QTimer* tmrMoreHelp = nullptr;
+
+    ImageList ilistMain{QSize(32, 32), QColor(0, 0, 0)};
+    ImageList imglstScript{QSize(14, 14), QColor(192, 192, 192)};
+    ImageList imglstMask{QSize(35, 56), QColor(192, 192, 192)};
+    ImageList imglstSprite{QSize(35, 56), QColor(192, 192, 192)};
+
+    QMenu* mnuMain = nullptr;
+
+    ScriptEditor* script = nullptr;
+    PictureEditor* pictures = nullptr;
+    OptionsTab* options = nullptr;
+    ProjectCommands* commands = nullptr;
+
+    // Preview, Save and Compile on.
+    void EnableDocumentButtons();
+    // Save off.
+    void DisableSaveButton();
+    // Unless the window is loading: EnableDocumentButtons and ScriptModified.
+    void markModified();
+    // An enabled Save button is the only record of unsaved changes.
+    bool saveEnabled() const;
+
+    void Form_Load();
+
+private:
+    void buildToolbar();
+};
+
+// The one main window, once it has been created.
+FrmMain* frmMain();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+// The main window's one shared common dialog. Each use sets the properties it
+// needs; the others stay as the previous use left them. Show* return false
+// when the user cancelled.
+class CommonDialog {
+public:
+    bool CancelError = false;
+    int Flags = 0;
+    ColourValue Color = 0;
+    QString Filter;
+    int FilterIndex = 1;
+    QString FileName;
+    QString InitDir;
+    QString DialogTitle;
+
+    // Flag 1 opens the colour dialog on Color, the last colour confirmed in
+    // it; without it the dialog opens on black.
+    bool ShowColor();
+    bool ShowOpen();
+    bool ShowSave();
+
+private:
+    FileDialogRequest request() const;
+};

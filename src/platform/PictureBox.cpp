@@ -1,0 +1,74 @@
+#include "platform/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void PictureBox::setBackColor(const QColor& colour) {
+    m_back = colour;
+    update();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::setBorder(bool border) {
+    m_border = border;
+    update();
+}
+
+int PictureBox::buttonNumber(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int PictureBox::shiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+    if (!m_picture.isNull())
+        p.drawImage(0, 0, m_picture);
+    if (m_border) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    m_pressed = true;
+    const QPointF pos = event->position();
+    emit mouseDown(buttonNumber(event->button()), shiftState(event->modifiers()), pos.x(),
+                   pos.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    emit mouseUp(buttonNumber(event->button()), shiftState(event->modifiers()), pos.x(), pos.y());
+    const bool over = rect().contains(pos.toPoint());
+    if (m_pressed && over)
+        emit clicked();
+    m_pressed = false;
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    int buttons = 0;
+    if (event->buttons() & Qt::LeftButton)
+        buttons |= 1;
+    if (event->buttons() & Qt::RightButton)
+        buttons |= 2;
+    if (event->buttons() & Qt::MiddleButton)
+        buttons |= 4;
+    emit mouseMove(buttons, shiftState(event->modifiers()), pos.x(), pos.y());
+}

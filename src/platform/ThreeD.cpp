@@ -1,0 +1,29 @@
+#include "platform/ThreeD.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void ThreeDButton::setPicture(const QImage& picture) {
+    setIcon(QIcon(QPixmap::fromImage(picture)));
+    setIconSize(picture.size());
+}
+
+ThreeDPanel::ThreeDPanel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+}
+
+void ThreeDPanel::setBackColor(const QColor& colour) {
+    m_back = colour;
+    update();
+}
+
+void ThreeDPanel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_back);
+    }
+    QFrame::paintEvent(event);
+}
