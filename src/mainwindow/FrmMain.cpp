@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "options/OptionsTab.h"
 #include "output/ProjectCommands.h"
+#include "mainwindow/PreferencesTab.h"
 #include "pictures/PictureEditor.h"
 #include "platform/TabControl.h"
 #include "platform/Toolbar.h"
@@ -55,6 +56,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     script = new ScriptEditor(*this, mainPage);
     pictures = new PictureEditor(*this, mainPage);
     options = new OptionsTab(*this, optionsPage);
+    preferences = new PreferencesTab(*this, preferencesPage);
     commands = new ProjectCommands(*this);
     connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
 }

@@ -7,6 +7,7 @@
 
 class OptionsTab;
 class PictureEditor;
+class PreferencesTab;
 class ProjectCommands;
 class QMenu;
 class QTimer;
@@ -49,6 +50,7 @@ public:
     ScriptEditor* script = nullptr;
     PictureEditor* pictures = nullptr;
     OptionsTab* options = nullptr;
+    PreferencesTab* preferences = nullptr;
     ProjectCommands* commands = nullptr;
 
     // Preview, Save and Compile on.

@@ -16,3 +16,5 @@ void Main() {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
 }
+
+void ExitProgram() { endProgram(); }

@@ -4,8 +4,10 @@
 #include <QStringList>
 
 class FrmMain;
+class PictureButton;
 class QLineEdit;
 class QWidget;
+class TextBox;
 
 // The script editor on the "Main" tab: the control pad, the parameter panel,
 // the visible script list and the hidden list of script lines kept row for
@@ -23,7 +25,15 @@ public:
     // Appends one visible row per script line (after Open).
     void RebuildScriptView();
 
+    // The parameter panel, which the load, New, Open and the picture editor set.
     QLineEdit* txtDisplay = nullptr;
+    TextBox* txtStartSpace = nullptr;
+    TextBox* txtEndSpace = nullptr;
+    TextBox* txtDelay = nullptr;
+    PictureButton* btnColour = nullptr;
+
+    int CurrentFunction = 0;
+    QString ClipLine;
 
 private:
     FrmMain& frm;
