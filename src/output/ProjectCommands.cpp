@@ -7,3 +7,5 @@ ProjectCommands::ProjectCommands(FrmMain& frm) : QObject(&frm), frm(frm) {}
 void ProjectCommands::tbarMain_ButtonClick(int) {}
 
 void ProjectCommands::SaveProject() {}
+
+void ProjectCommands::ShowWorkingDirectoryChooser() {}

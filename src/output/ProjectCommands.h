@@ -14,6 +14,8 @@ public:
     // Button 1..7: New, Preview, Open, Save, Compile, Help, Quit.
     void tbarMain_ButtonClick(int index);
     void SaveProject();
+    // The working-directory chooser, modal (also opened from the Preferences tab).
+    void ShowWorkingDirectoryChooser();
 
 private:
     FrmMain& frm;
