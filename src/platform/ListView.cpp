@@ -10,13 +10,22 @@
 #include <QMouseEvent>
 
 int ListItemModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_items.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+const ListItem& ListItemModel::item(int at) const {
+    const Row& row = m_rows[at];
+    if (row.source >= 0) {
+        row.item = m_sources[row.source]->item(row.key);
+        row.source = -1;
+    }
+    return row.item;
 }
 
 QVariant ListItemModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_items.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const ListItem& it = m_items[index.row()];
+    const ListItem& it = item(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return it.text;
@@ -36,36 +45,54 @@ void ListItemModel::setIcons(const ImageList* images) {
     if (images)
         for (int k = 1; k <= images->count(); ++k)
             m_icons.append(images->masked(k));
-    if (!m_items.isEmpty())
-        emit dataChanged(index(0), index(int(m_items.size()) - 1), {Qt::DecorationRole});
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {Qt::DecorationRole});
 }
 
 void ListItemModel::insertItems(int at, const QList<ListItem>& items) {
     if (items.isEmpty())
         return;
     beginInsertRows({}, at, at + int(items.size()) - 1);
-    if (at == m_items.size())
-        m_items.append(items);
-    else
+    if (at == m_rows.size()) {
+        m_rows.reserve(m_rows.size() + items.size());
+        for (const ListItem& it : items)
+            m_rows.append(Row{it, -1, 0});
+    } else {
         for (qsizetype i = 0; i < items.size(); ++i)
-            m_items.insert(at + i, items[i]);
+            m_rows.insert(at + i, Row{items[i], -1, 0});
+    }
+    endInsertRows();
+}
+
+void ListItemModel::appendItems(std::shared_ptr<const ListItemSource> source) {
+    const qsizetype count = source ? source->count() : 0;
+    if (count == 0)
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows({}, first, first + int(count) - 1);
+    const auto id = qint32(m_sources.size());
+    m_sources.append(std::move(source));
+    m_rows.reserve(first + count);
+    for (qsizetype k = 0; k < count; ++k)
+        m_rows.append(Row{{}, id, k});
     endInsertRows();
 }
 
 void ListItemModel::removeItem(int at) {
     beginRemoveRows({}, at, at);
-    m_items.removeAt(at);
+    m_rows.removeAt(at);
     endRemoveRows();
 }
 
 void ListItemModel::clear() {
     beginResetModel();
-    m_items.clear();
+    m_rows.clear();
+    m_sources.clear();
     endResetModel();
 }
 
 void ListItemModel::setItem(int at, const ListItem& item) {
-    m_items[at] = item;
+    m_rows[at] = Row{item, -1, 0};
     emit dataChanged(index(at), index(at));
 }
 
@@ -98,6 +125,10 @@ void ListView::addItem(const QString& text, int icon, const QString& tag) {
 
 void ListView::addItems(const QList<ListItem>& items) {
     m_model->insertItems(count(), items);
+}
+
+void ListView::addItems(std::shared_ptr<const ListItemSource> source) {
+    m_model->appendItems(std::move(source));
 }
 
 void ListView::removeItem(int row) {

@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QPixmap>
 
+#include <memory>
+
 class ImageList;
 
 // One row of a ListView: its text, the number of its small icon in the
@@ -13,6 +15,15 @@ struct ListItem {
     QString text;
     int icon = 0;
     QString tag;
+};
+
+// Rows that are made when they are first shown or read, so that a long list
+// fills at the cost of its row count alone.
+class ListItemSource {
+public:
+    virtual ~ListItemSource() = default;
+    virtual qsizetype count() const = 0;
+    virtual ListItem item(qsizetype index) const = 0;
 };
 
 // The rows of a ListView, kept in one array so that a batch of rows is
@@ -27,13 +38,20 @@ public:
 
     void setIcons(const ImageList* images);
     void insertItems(int at, const QList<ListItem>& items);
+    void appendItems(std::shared_ptr<const ListItemSource> source);
     void removeItem(int at);
     void clear();
-    const ListItem& item(int at) const { return m_items[at]; }
+    const ListItem& item(int at) const;
     void setItem(int at, const ListItem& item);
 
 private:
-    QList<ListItem> m_items;
+    struct Row {
+        mutable ListItem item;
+        mutable qint32 source = -1; // index into m_sources while the row is not yet made
+        qsizetype key = 0;
+    };
+    QList<Row> m_rows;
+    QList<std::shared_ptr<const ListItemSource>> m_sources;
     QList<QPixmap> m_icons; // icon k at k - 1
 };
 
@@ -53,8 +71,9 @@ public:
     // number appends.
     void insertItem(int row, const QString& text, int icon, const QString& tag = QString());
     void addItem(const QString& text, int icon, const QString& tag = QString());
-    // Appends all the rows at once.
+    // Append all the rows at once.
     void addItems(const QList<ListItem>& items);
+    void addItems(std::shared_ptr<const ListItemSource> source);
     void removeItem(int row);
     void clear();
 

@@ -94,13 +94,26 @@ void ScriptEditor::clearScript() {
     lstscript.clear();
 }
 
+namespace {
+
+// Rebuilt rows as the list view takes them: the colour number is the row's
+// hidden text.
+class RebuiltItems : public ListItemSource {
+public:
+    explicit RebuiltItems(const QStringList& lines) : rows(lines) {}
+    qsizetype count() const override { return rows.size(); }
+    ListItem item(qsizetype index) const override {
+        return {rows.text(index), rows.icon(index), QString::number(rows.colour(index))};
+    }
+
+private:
+    script::RebuiltRows rows;
+};
+
+} // namespace
+
 void ScriptEditor::RebuildScriptView() {
-    const QList<script::ScriptRow> rows = script::rebuildRows(lstscript);
-    QList<ListItem> items;
-    items.reserve(rows.size());
-    for (const script::ScriptRow& row : rows)
-        items.append({row.text, row.icon, QString::number(row.colour)});
-    lvwScript->addItems(items);
+    lvwScript->addItems(std::make_shared<const RebuiltItems>(lstscript));
 }
 
 void ScriptEditor::BuildScriptLine(int Index, ColourValue Colour, const QString& Delay,

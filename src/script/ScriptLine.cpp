@@ -1,3 +1,6 @@
+// Lines are put together from many short pieces: build each in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "script/ScriptLine.h"
 
 #include "core/Numbers.h"
@@ -159,50 +162,153 @@ QString addedEntryText(int code, const QString& text, const QString& delay,
 
 namespace {
 
-// The icon of a scroll line, tested in the order the words can be told apart.
-int scrollIcon(const QString& trimmed, int previous) {
-    static const std::array<int, 8> order = {7, 3, 1, 5, 8, 4, 2, 6};
-    for (int code : order)
-        if (trimmed.startsWith(words[code]))
-            return code;
+enum class Kind { None, Clear, Show, Pause, Scroll };
+
+// The line without its leading blanks; trailing ones never matter to a
+// prefix test.
+QStringView leftTrimmed(const QString& line) {
+    if (line.isEmpty() || !line.front().isSpace())
+        return line;
+    qsizetype i = 0;
+    while (i < line.size() && line[i].isSpace())
+        ++i;
+    return QStringView(line).mid(i);
+}
+
+// A plain prefix test: the rebuild runs it several times on every line.
+bool hasPrefix(QStringView text, qsizetype at, QLatin1StringView prefix) {
+    if (text.size() - at < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (text[at + i] != prefix[i])
+            return false;
+    return true;
+}
+
+Kind kindOf(QStringView trimmed) {
+    if (trimmed.isEmpty())
+        return Kind::None;
+    switch (trimmed.front().unicode()) {
+    case u'C':
+        return hasPrefix(trimmed, 0, QLatin1StringView("Clear")) ? Kind::Clear : Kind::None;
+    case u'S':
+        if (hasPrefix(trimmed, 0, QLatin1StringView("Show")))
+            return Kind::Show;
+        return hasPrefix(trimmed, 0, QLatin1StringView("Scroll")) ? Kind::Scroll : Kind::None;
+    case u'P':
+        return hasPrefix(trimmed, 0, QLatin1StringView("Pause")) ? Kind::Pause : Kind::None;
+    case u'O':
+        return hasPrefix(trimmed, 0, QLatin1StringView("Over")) ? Kind::Scroll : Kind::None;
+    default:
+        return Kind::None;
+    }
+}
+
+// The icon of a scroll line: the code of the scroll word it starts with, or
+// the previous icon when it starts with none. No scroll word is a prefix of
+// another, so at most one matches.
+int scrollIcon(QStringView trimmed, int previous) {
+    struct Direction {
+        QLatin1StringView word;
+        int scroll, overScroll;
+    };
+    static constexpr Direction directions[] = {{QLatin1StringView("Left"), 7, 8},
+                                               {QLatin1StringView("Right"), 3, 4},
+                                               {QLatin1StringView("Up"), 1, 2},
+                                               {QLatin1StringView("Down"), 5, 6}};
+    const QLatin1StringView scroll("Scroll");
+    qsizetype at = 0;
+    bool over = false;
+    if (hasPrefix(trimmed, 0, QLatin1StringView("Over"))) {
+        at = 4;
+        over = true;
+    }
+    if (!hasPrefix(trimmed, at, scroll))
+        return previous;
+    at += scroll.size();
+    for (const Direction& d : directions)
+        if (hasPrefix(trimmed, at, d.word))
+            return over ? d.overScroll : d.scroll;
     return previous;
 }
 
 } // namespace
 
-QList<ScriptRow> rebuildRows(const QStringList& lines) {
-    QList<ScriptRow> rows;
-    rows.reserve(lines.size());
-    QString text;
-    int icon = 0;
-    ColourValue colour = 0;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1StringView("Clear"))) {
-            text = QStringLiteral("(Clear The LED)");
-            icon = Clear;
-        } else if (trimmed.startsWith(QLatin1StringView("Show"))) {
-            text = quote + entryPayload(line) + quote;
-            icon = Show;
-            colour = ParseColour(GetColorParam(line));
-        } else if (trimmed.startsWith(QLatin1StringView("Pause"))) {
-            text = QStringLiteral("(Delay for ") +
-                   delaySeconds(GetDelayParam(line), QStringLiteral("####0.000")) +
-                   QStringLiteral(" seconds)");
-            icon = Pause;
-        } else if (trimmed.startsWith(QLatin1StringView("Scroll")) ||
-                   trimmed.startsWith(QLatin1StringView("Over"))) {
-            text = quote + GetTextParam(line) + quote;
-            if (text.size() == 2)
-                text = quote + GetPictureParam(line) + quote;
-            text += QStringLiteral(" (Delay=") + GetDelayParam(line) +
-                    QStringLiteral(", Start Space=") + GetFrontGapParam(line) +
-                    QStringLiteral(", End Space=") + GetEndGapParam(line) + u')';
-            icon = scrollIcon(trimmed, icon);
-            colour = ParseColour(GetColorParam(line));
+RebuiltRows::RebuiltRows(const QStringList& lines) : m_lines(lines) {
+    m_entries.reserve(lines.size());
+    Entry running{-1, -1, 0};
+    // Each line lies in its own block of memory; asking for the blocks a few
+    // lines ahead keeps the loop from waiting on every one in turn.
+    constexpr qsizetype ahead = 16;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+#if defined(__GNUC__)
+        if (i + ahead < lines.size())
+            __builtin_prefetch(lines[i + ahead].constData());
+#endif
+        const QStringView trimmed = leftTrimmed(lines[i]);
+        switch (kindOf(trimmed)) {
+        case Kind::Clear:
+            running.textLine = qint32(i);
+            running.icon = Clear;
+            break;
+        case Kind::Show:
+            running.textLine = running.colourLine = qint32(i);
+            running.icon = Show;
+            break;
+        case Kind::Pause:
+            running.textLine = qint32(i);
+            running.icon = Pause;
+            break;
+        case Kind::Scroll:
+            running.textLine = running.colourLine = qint32(i);
+            running.icon = scrollIcon(trimmed, running.icon);
+            break;
+        case Kind::None:
+            break;
         }
-        rows.append({text, icon, colour});
+        m_entries.append(running);
     }
+}
+
+QString RebuiltRows::text(qsizetype row) const {
+    const qint32 at = m_entries[row].textLine;
+    if (at < 0)
+        return QString();
+    const QString& line = m_lines[at];
+    switch (kindOf(leftTrimmed(line))) {
+    case Kind::Clear:
+        return QStringLiteral("(Clear The LED)");
+    case Kind::Show:
+        return quote + entryPayload(line) + quote;
+    case Kind::Pause:
+        return QStringLiteral("(Delay for ") +
+               delaySeconds(GetDelayParam(line), QStringLiteral("####0.000")) +
+               QStringLiteral(" seconds)");
+    case Kind::Scroll: {
+        QString text = quote + GetTextParam(line) + quote;
+        if (text.size() == 2)
+            text = quote + GetPictureParam(line) + quote;
+        return text + QStringLiteral(" (Delay=") + GetDelayParam(line) +
+               QStringLiteral(", Start Space=") + GetFrontGapParam(line) +
+               QStringLiteral(", End Space=") + GetEndGapParam(line) + u')';
+    }
+    case Kind::None:
+        break;
+    }
+    return QString();
+}
+
+ColourValue RebuiltRows::colour(qsizetype row) const {
+    const qint32 at = m_entries[row].colourLine;
+    return at < 0 ? 0 : ParseColour(GetColorParam(m_lines[at]));
+}
+
+QList<ScriptRow> rebuildRows(const QStringList& lines) {
+    const RebuiltRows rebuilt(lines);
+    QList<ScriptRow> rows;
+    rows.reserve(rebuilt.size());
+    for (qsizetype i = 0; i < rebuilt.size(); ++i)
+        rows.append(rebuilt.row(i));
     return rows;
 }
 

@@ -73,7 +73,30 @@ struct ScriptRow {
 
 // The rows that rebuild the visible list from script lines after Open. Lines
 // that name no known function repeat the row before them, so every line gets
-// its row.
+// its row. Only the running values are worked out at once; a row's text and
+// colour are read from its line when asked for, so a long script is classified
+// at the cost of a few comparisons per line.
+class RebuiltRows {
+public:
+    explicit RebuiltRows(const QStringList& lines);
+
+    qsizetype size() const { return m_entries.size(); }
+    QString text(qsizetype row) const;
+    int icon(qsizetype row) const { return m_entries[row].icon; }
+    ColourValue colour(qsizetype row) const;
+    ScriptRow row(qsizetype row) const { return {text(row), icon(row), colour(row)}; }
+
+private:
+    struct Entry {
+        qint32 textLine;   // the line the row's text comes from, -1 for none
+        qint32 colourLine; // the line the row's colour comes from, -1 for none
+        qint32 icon;
+    };
+    QStringList m_lines;
+    QList<Entry> m_entries;
+};
+
+// Every row of RebuiltRows, made at once.
 QList<ScriptRow> rebuildRows(const QStringList& lines);
 
 } // namespace script
