@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +112,47 @@ TEST_F(ListViewTest, KeyDownCanDiscardTheKey) {
     QTest::keyClick(&list, Qt::Key_Up);
     EXPECT_EQ(list.currentRow(), 2);
     EXPECT_EQ(codes, QList<int>({46, 40, 38}));
+}
+
+// Rows made on demand count how often they were made.
+class CountingSource : public ListItemSource {
+public:
+    qsizetype count() const override { return 1000; }
+    ListItem item(qsizetype index) const override {
+        ++made;
+        return {QStringLiteral("row %1").arg(index), int(index % 3) + 1, QString::number(index)};
+    }
+    mutable int made = 0;
+};
+
+TEST_F(ListViewTest, RowsFromASourceAreMadeOnceWhenNeeded) {
+    auto source = std::make_shared<CountingSource>();
+    list.addItem("first", 1);
+    list.addItems(source);
+    ASSERT_EQ(list.count(), 1001);
+    const int shown = source->made;
+    EXPECT_LT(shown, 1000);
+    EXPECT_EQ(list.itemText(1000), "row 998");
+    EXPECT_EQ(list.itemTag(1000), "998");
+    EXPECT_EQ(list.itemIcon(1000), 3);
+    const int afterRead = source->made;
+    EXPECT_EQ(list.itemText(1000), "row 998");
+    EXPECT_EQ(source->made, afterRead);
+
+    // Rows inserted, removed and changed around rows not yet made keep
+    // every row in its place.
+    list.insertItem(2, "inserted", 2);
+    list.removeItem(4);
+    list.setItemTag(5, "changed");
+    EXPECT_EQ(list.itemText(1), "first");
+    EXPECT_EQ(list.itemText(2), "inserted");
+    EXPECT_EQ(list.itemText(3), "row 0");
+    EXPECT_EQ(list.itemText(4), "row 2");
+    EXPECT_EQ(list.itemText(5), "row 3");
+    EXPECT_EQ(list.itemTag(5), "changed");
+    EXPECT_EQ(list.count(), 1001);
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
 }
 
 } // namespace
