@@ -129,6 +129,21 @@ void BM_AddEntriesThroughPad(benchmark::State& state) {
 }
 BENCHMARK(BM_AddEntriesThroughPad)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// One more entry at the end of a script that already holds 30,000.
+void BM_AddEntryToLongScript(benchmark::State& state) {
+    ScriptEditor& ed = *window().script;
+    ed.clearScript();
+    ed.lstscript = sampleScript(30000);
+    ed.RebuildScriptView();
+    for (auto _ : state) {
+        ed.CurrentFunction = 10;
+        ed.txtDisplay->setText(QStringLiteral("Entry"));
+        ed.picControl_Click(0);
+    }
+    ed.clearScript();
+}
+BENCHMARK(BM_AddEntryToLongScript)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

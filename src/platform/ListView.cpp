@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 int ListItemModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -49,12 +50,20 @@ void ListItemModel::setIcons(const ImageList* images) {
         emit dataChanged(index(0), index(int(m_rows.size()) - 1), {Qt::DecorationRole});
 }
 
+// Grows the rows' storage by at least half, so that rows added one by one
+// do not copy the whole list each time.
+void ListItemModel::reserveFor(qsizetype extra) {
+    const qsizetype needed = m_rows.size() + extra;
+    if (needed > m_rows.capacity())
+        m_rows.reserve(std::max(needed, m_rows.capacity() + m_rows.capacity() / 2));
+}
+
 void ListItemModel::insertItems(int at, const QList<ListItem>& items) {
     if (items.isEmpty())
         return;
     beginInsertRows({}, at, at + int(items.size()) - 1);
     if (at == m_rows.size()) {
-        m_rows.reserve(m_rows.size() + items.size());
+        reserveFor(items.size());
         for (const ListItem& it : items)
             m_rows.append(Row{it, -1, 0});
     } else {
@@ -72,7 +81,7 @@ void ListItemModel::appendItems(std::shared_ptr<const ListItemSource> source) {
     beginInsertRows({}, first, first + int(count) - 1);
     const auto id = qint32(m_sources.size());
     m_sources.append(std::move(source));
-    m_rows.reserve(first + count);
+    reserveFor(count);
     for (qsizetype k = 0; k < count; ++k)
         m_rows.append(Row{{}, id, k});
     endInsertRows();
@@ -96,8 +105,28 @@ void ListItemModel::setItem(int at, const ListItem& item) {
     emit dataChanged(index(at), index(at));
 }
 
+namespace {
+
+// All rows have one size, worked out without laying out any row's text, so
+// that adding a row does not cost a text layout of its own.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(ListView* list) : QStyledItemDelegate(list), list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        const int width = list->columnWidth() > 0 ? list->columnWidth() : list->viewport()->width();
+        const int height = std::max(option.fontMetrics.height(), list->iconSize().height()) + 2;
+        return QSize(width, height);
+    }
+
+private:
+    ListView* list;
+};
+
+} // namespace
+
 ListView::ListView(QWidget* parent) : QListView(parent), m_model(new ListItemModel(this)) {
     setModel(m_model);
+    setItemDelegate(new RowDelegate(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
@@ -108,6 +137,11 @@ void ListView::setImageList(const ImageList* images) {
     m_model->setIcons(images);
     if (images)
         setIconSize(images->imageSize());
+}
+
+void ListView::setColumnWidth(int pixels) {
+    m_columnWidth = pixels;
+    scheduleDelayedItemsLayout();
 }
 
 int ListView::count() const {

@@ -50,6 +50,8 @@ private:
         mutable qint32 source = -1; // index into m_sources while the row is not yet made
         qsizetype key = 0;
     };
+    void reserveFor(qsizetype extra);
+
     QList<Row> m_rows;
     QList<std::shared_ptr<const ListItemSource>> m_sources;
     QList<QPixmap> m_icons; // icon k at k - 1
@@ -65,6 +67,10 @@ public:
     explicit ListView(QWidget* parent = nullptr);
 
     void setImageList(const ImageList* images);
+    // Every row is as wide as its one column, in pixels; texts beyond it are
+    // elided. 0 makes the column as wide as the list.
+    void setColumnWidth(int pixels);
+    int columnWidth() const { return m_columnWidth; }
 
     int count() const;
     // Inserts a row so that it becomes row `row` (1..count + 1); any other
@@ -115,5 +121,6 @@ private:
     bool validRow(int row) const { return row >= 1 && row <= count(); }
 
     ListItemModel* m_model;
+    int m_columnWidth = 0;
     bool m_pressed = false;
 };

@@ -50,6 +50,7 @@ ScriptEditor::ScriptEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm
     lvwScript->setObjectName(QStringLiteral("lvwScript"));
     lvwScript->setGeometry(twipsRect(2640, 1050, 5265, 3735));
     lvwScript->setImageList(&frm.imglstScript);
+    lvwScript->setColumnWidth(twipsToPixels(5340));
     connect(lvwScript, &ListView::GotFocus, this, &ScriptEditor::lvwScript_GotFocus);
     QWidget::setTabOrder(btnColour, lvwScript);
 
