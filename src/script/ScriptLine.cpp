@@ -37,6 +37,8 @@ QString withoutLineBreaks(const QString& value) {
     return v;
 }
 
+// Only a text that begins with the tag is a picture reference (the form the
+// picture editor writes); a text that merely contains it is the author's own.
 QString payload(const QString& text) {
     if (text.startsWith(PictureTag))
         return QStringLiteral("picture=") + text.mid(PictureTag.size()).trimmed();

@@ -93,15 +93,39 @@ TEST_F(PadTest, PressShowsThePressedImageForTheWholeWait) {
     } counter(paints);
     pressed->installEventFilter(&counter);
     EXPECT_FALSE(pressed->isVisible());
+    bool eventRan = false;
+    QTimer::singleShot(0, [&] { eventRan = true; });
     QElapsedTimer clock;
     clock.start();
     QTest::mousePress(ed->pad->picControl[0], Qt::LeftButton, {}, padPoint[10]);
     EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_FALSE(eventRan) << "the wait let pending events run";
     EXPECT_GE(paints, 1);
     EXPECT_FALSE(pressed->isVisible());
     EXPECT_EQ(ed->CurrentFunction, 10);
     QTest::mouseRelease(ed->pad->picControl[0], Qt::LeftButton, {}, padPoint[10]);
     pressed->removeEventFilter(&counter);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(eventRan);
+}
+
+// Pixels become twips at 15 to the pixel before the rectangles are tested.
+TEST_F(PadTest, RealPressesAtTheEdgesOfTheButtons) {
+    struct Press {
+        QPoint pixels;
+        int code;
+    };
+    const Press presses[] = {{{63, 1}, 0},  {{64, 1}, 1},   {{92, 17}, 1}, {{92, 18}, 0},
+                             {{0, 61}, 7},  {{16, 91}, 7},  {{17, 75}, 0}, {{86, 88}, 10},
+                             {{87, 88}, 0}, {{152, 62}, 3}, {{153, 62}, 0}};
+    for (const Press& p : presses) {
+        ed->CurrentFunction = -1;
+        QTest::mousePress(ed->pad->picControl[0], Qt::LeftButton, {}, p.pixels);
+        EXPECT_EQ(ed->CurrentFunction, p.code) << p.pixels.x() << ", " << p.pixels.y();
+        // Released off the pad: no click, nothing added.
+        QTest::mouseRelease(ed->pad->picControl[0], Qt::LeftButton, {}, QPoint(-5, -5));
+    }
+    EXPECT_EQ(ed->lvwScript->count(), 0);
 }
 
 TEST_F(PadTest, AnyButtonOrShiftSelectsTheFunction) {
