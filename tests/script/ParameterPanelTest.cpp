@@ -4,6 +4,8 @@
 #include "core/Units.h"
 #include "platform/SpinButton.h"
 
+#include <QTimer>
+
 namespace {
 
 class PanelTest : public EditorTest {
@@ -81,6 +83,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, Spin,
                                            SpinCase{"DelayDownNotANumber", 2, false, "abc", "abc"},
                                            SpinCase{"DelayDownLarge", 2, false, "1000", "950"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelTest, EachStepLetsPendingEventsRun) {
+    for (bool up : {true, false}) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        if (up)
+            ed->panel->spnSpace_SpinUp(0);
+        else
+            ed->panel->spnSpace_SpinDown(0);
+        EXPECT_TRUE(ran);
+    }
+}
 
 TEST_F(PanelTest, OtherIndexChangesNothing) {
     ed->panel->spnSpace_SpinUp(3);
