@@ -172,7 +172,6 @@ void ScriptEditor::hideHelpBalloon() {
 void ScriptEditor::picControl_Click(int) {
     hideHelpBalloon();
 
-    const QString& quote = globals().Quote;
     QString entry;
     switch (CurrentFunction) {
     case script::Pause:
@@ -188,7 +187,7 @@ void ScriptEditor::picControl_Click(int) {
         }
         if (txtDisplay->text().endsWith(globals().CrLf))
             txtDisplay->setText(txtDisplay->text().chopped(2));
-        entry = quote + txtDisplay->text() + quote;
+        entry = script::addedEntryText(script::Show, txtDisplay->text(), {}, {}, {});
         break;
     case script::Clear:
         entry = script::addedEntryText(script::Clear, {}, {}, {}, {});
