@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace {
 ProgramState state;
@@ -33,5 +35,12 @@ void endProgram() {
         programEnd();
         return;
     }
+    // The windows go at once; the event loops end as soon as control returns
+    // to them, or as soon as the first one starts.
+    if (qGuiApp)
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            window->hide();
     QCoreApplication::exit(0);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
