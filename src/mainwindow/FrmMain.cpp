@@ -59,7 +59,9 @@ void addPageShape(QWidget* page, const char* name, int heightTwips) {
 }
 } // namespace
 
-FrmMain* frmMain() { return instance; }
+FrmMain* frmMain() {
+    return instance;
+}
 
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     instance = this;
@@ -101,6 +103,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     connect(tmrLED, &QTimer::timeout, options, &OptionsTab::tmrLED_Timer);
     tmrLumo->start();
     tmrLED->start();
+    script->txtDisplay->installEventFilter(this);
 }
 
 FrmMain::~FrmMain() {
@@ -120,8 +123,8 @@ void FrmMain::buildToolbar() {
         int image;
     };
     const Button buttons[] = {{"New", "New Lumetta Applet", 2}, {"Preview", "Preview", 1},
-                              {"Open", "Open A LED File", 3},    {"Save", "Save LED File", 4},
-                              {"Compile", "Compile Applet", 5},  {"Help", "Help", 6},
+                              {"Open", "Open A LED File", 3},   {"Save", "Save LED File", 4},
+                              {"Compile", "Compile Applet", 5}, {"Help", "Help", 6},
                               {"Quit", "Quit The Program", 7}};
     for (const Button& b : buttons)
         tbarMain->addButton(QString::fromLatin1(b.caption), QString::fromLatin1(b.tip),
@@ -186,7 +189,9 @@ void FrmMain::EnableDocumentButtons() {
     tbarMain->setButtonEnabled(5, true);
 }
 
-void FrmMain::DisableSaveButton() { tbarMain->setButtonEnabled(4, false); }
+void FrmMain::DisableSaveButton() {
+    tbarMain->setButtonEnabled(4, false);
+}
 
 void FrmMain::markModified() {
     if (FormLoading)
@@ -195,7 +200,9 @@ void FrmMain::markModified() {
     globals().ScriptModified = true;
 }
 
-bool FrmMain::saveEnabled() const { return tbarMain->isButtonEnabled(4); }
+bool FrmMain::saveEnabled() const {
+    return tbarMain->isButtonEnabled(4);
+}
 
 void FrmMain::Form_Load() {
     ProgramState& g = globals();
@@ -236,6 +243,8 @@ void FrmMain::Form_Load() {
     centreOnScreen();
     show();
     QCoreApplication::processEvents();
+    // The window's frame is known only once it is shown.
+    centreOnScreen();
     HourglassOff();
     FormLoading = false;
 }
@@ -268,6 +277,14 @@ void FrmMain::tabMain_Click(int) {
 void FrmMain::Form_Unload(int& Cancel) {
     if (!ExitProgram())
         Cancel = 1;
+}
+
+// A line edit drops its selection when its window becomes active while it
+// has no focus; the selection that the load and the tab switch make stays.
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == script->txtDisplay && event->type() == QEvent::WindowActivate)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FrmMain::event(QEvent* event) {

@@ -11,8 +11,8 @@
 namespace {
 constexpr int LogoStep = 7;
 
-PictureBox* pictureBox(QWidget* parent, const char* name, const QRect& geometry,
-                       const QColor& back, const QImage& picture) {
+PictureBox* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QColor& back,
+                       const QImage& picture) {
     auto* box = new PictureBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
@@ -26,10 +26,10 @@ LogoStrip::LogoStrip(FrmMain& frm) : QObject(&frm), frm(frm) {
     const QColor grey(192, 192, 192);
     picLED = pictureBox(&frm, "picLED", twipsRect(150, 90, 8460, 1050), QColor(255, 0, 0),
                         artwork::logoStrip());
-    picLumo = pictureBox(picLED, "picLumo", twipsRect(-30, 105, 4410, 840), grey,
-                         artwork::movingLogo());
-    picLogo = pictureBox(&frm, "picLogo", twipsRect(1620, 6120, 5655, 600), grey,
-                         artwork::makersLogo());
+    picLumo =
+        pictureBox(picLED, "picLumo", twipsRect(-30, 105, 4410, 840), grey, artwork::movingLogo());
+    picLogo =
+        pictureBox(&frm, "picLogo", twipsRect(1620, 6120, 5655, 600), grey, artwork::makersLogo());
 }
 
 void LogoStrip::tmrLumo_Timer() {

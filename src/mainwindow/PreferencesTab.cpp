@@ -7,8 +7,8 @@
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/LogoStrip.h"
 #include "output/ProjectCommands.h"
-#include "platform/PictureBox.h"
 #include "platform/Frame.h"
+#include "platform/PictureBox.h"
 #include "platform/ThreeD.h"
 
 #include <QGroupBox>
@@ -50,8 +50,7 @@ PreferencesTab::PreferencesTab(FrmMain& frm, QWidget* page) : QObject(page), frm
         frame(fraPreferences, "fraBrowser", "Browser Location", twipsRect(720, 2730, 5250, 660));
     txtBrowser = locationBox(fraBrowser, "txtBrowser", twipsRect(105, 285, 4665, 285),
                              &PreferencesTab::txtBrowser_Change);
-    ssOpenBrowser =
-        folderButton(fraBrowser, "ssOpenBrowser", &PreferencesTab::ssOpenBrowser_Click);
+    ssOpenBrowser = folderButton(fraBrowser, "ssOpenBrowser", &PreferencesTab::ssOpenBrowser_Click);
 
     QGroupBox* fraWorkingDirectory = frame(fraPreferences, "fraWorkingDirectory",
                                            "Working Directory", twipsRect(720, 3495, 5250, 660));
@@ -108,13 +107,21 @@ ThreeDButton* PreferencesTab::folderButton(QWidget* parent, const char* name,
     return button;
 }
 
-void PreferencesTab::optSplashOn_Click() { globals().SplashPref = QStringLiteral("On"); }
+void PreferencesTab::optSplashOn_Click() {
+    globals().SplashPref = QStringLiteral("On");
+}
 
-void PreferencesTab::optSplashOff_Click() { globals().SplashPref = QStringLiteral("Off"); }
+void PreferencesTab::optSplashOff_Click() {
+    globals().SplashPref = QStringLiteral("Off");
+}
 
-void PreferencesTab::optTipsOn_Click() { globals().ToolTipsPref = QStringLiteral("On"); }
+void PreferencesTab::optTipsOn_Click() {
+    globals().ToolTipsPref = QStringLiteral("On");
+}
 
-void PreferencesTab::optTipsOff_Click() { globals().ToolTipsPref = QStringLiteral("Off"); }
+void PreferencesTab::optTipsOff_Click() {
+    globals().ToolTipsPref = QStringLiteral("Off");
+}
 
 void PreferencesTab::OptDisplayOn_Click() {
     globals().DisplayPref = QStringLiteral("On");
@@ -149,4 +156,6 @@ void PreferencesTab::ssOpenBrowser_Click() {
     txtBrowser->setText(dlg.FileName);
 }
 
-void PreferencesTab::ssOpenWorkDir_Click() { frm.commands->ShowWorkingDirectoryChooser(); }
+void PreferencesTab::ssOpenWorkDir_Click() {
+    frm.commands->ShowWorkingDirectoryChooser();
+}

@@ -51,7 +51,8 @@ private:
                          void (PreferencesTab::*onClick)());
     QLineEdit* locationBox(QWidget* parent, const char* name, const QRect& at,
                            void (PreferencesTab::*onChange)());
-    ThreeDButton* folderButton(QWidget* parent, const char* name, void (PreferencesTab::*onClick)());
+    ThreeDButton* folderButton(QWidget* parent, const char* name,
+                               void (PreferencesTab::*onClick)());
 
     FrmMain& frm;
 };

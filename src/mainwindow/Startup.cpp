@@ -72,11 +72,16 @@ bool IsTemporaryScriptName(const QString& name) {
 bool ExitProgram() {
     FrmMain* frm = frmMain();
     if (frm && frm->saveEnabled()) {
-        switch (MsgBox(QStringLiteral("Save changes made?"), 3 + 32,
-                       QStringLiteral("Save Changes?"))) {
-        case MsgAnswer::Yes: frm->commands->SaveProject(); break;
-        case MsgAnswer::No: deleteTemporaryScript(); break;
-        default: return false;
+        switch (
+            MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
+        case MsgAnswer::Yes:
+            frm->commands->SaveProject();
+            break;
+        case MsgAnswer::No:
+            deleteTemporaryScript();
+            break;
+        default:
+            return false;
         }
     }
     QCoreApplication::processEvents();

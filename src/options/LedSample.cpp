@@ -82,9 +82,13 @@ LedSample::LedSample(FrmMain& frm, QWidget* fraPreview) : QObject(fraPreview), f
     picSprite->setBackColor(Qt::white);
 }
 
-void LedSample::setBorderColour(ColourValue colour) { pnlPreview->setBackColor(toQColor(colour)); }
+void LedSample::setBorderColour(ColourValue colour) {
+    pnlPreview->setBackColor(toQColor(colour));
+}
 
-void LedSample::setBackColour(ColourValue colour) { picPreview->setBackColor(toQColor(colour)); }
+void LedSample::setBackColour(ColourValue colour) {
+    picPreview->setBackColor(toQColor(colour));
+}
 
 void LedSample::tmrLED_Timer() {
     LEDFrame = LEDFrame % 8 + 1;

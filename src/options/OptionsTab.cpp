@@ -29,7 +29,9 @@ void label(QWidget* parent, const char* name, const char* caption, const QRect& 
     l->setGeometry(at.x(), at.y(), qMax(at.width(), l->sizeHint().width()), at.height());
 }
 
-int borderSize(const QComboBox* list) { return list->currentText().toInt(); }
+int borderSize(const QComboBox* list) {
+    return list->currentText().toInt();
+}
 } // namespace
 
 void setListText(QComboBox* list, const QString& text) {
@@ -178,8 +180,8 @@ void OptionsTab::fillLists() {
     };
     fill(cmbLEDWidth, 50, 700, 25);
     fill(cmbLEDHeight, 50, 700, 25);
-    for (QComboBox* list : {cmbOuterBorderSize, cmbInnerBorderSize, cmbMiddleBorderSize,
-                            cmbLEDSpaces})
+    for (QComboBox* list :
+         {cmbOuterBorderSize, cmbInnerBorderSize, cmbMiddleBorderSize, cmbLEDSpaces})
         fill(list, 0, 10, 1);
     fill(cmbSpaceWidth, 0, 40, 1);
 }
@@ -257,8 +259,7 @@ void OptionsTab::colourSample() {
 
 // While the border is off the lists stay at "0" and the sizes are kept for
 // Show Border.
-void OptionsTab::setBorderSizes(const QString& outer, const QString& inner,
-                                const QString& middle) {
+void OptionsTab::setBorderSizes(const QString& outer, const QString& inner, const QString& middle) {
     if (!optBorderYes->isChecked()) {
         SavedOuterBorder = outer;
         SavedInnerBorder = inner;
@@ -270,17 +271,29 @@ void OptionsTab::setBorderSizes(const QString& outer, const QString& inner,
     setListText(cmbMiddleBorderSize, middle);
 }
 
-void OptionsTab::setBorder(bool on) { (on ? optBorderYes : optBorderNo)->setChecked(true); }
+void OptionsTab::setBorder(bool on) {
+    (on ? optBorderYes : optBorderNo)->setChecked(true);
+}
 
-void OptionsTab::tmrLED_Timer() { sample->tmrLED_Timer(); }
+void OptionsTab::tmrLED_Timer() {
+    sample->tmrLED_Timer();
+}
 
-void OptionsTab::cmbLEDWidth_Click() { frm.markModified(); }
+void OptionsTab::cmbLEDWidth_Click() {
+    frm.markModified();
+}
 
-void OptionsTab::cmbLEDHeight_Click() { frm.markModified(); }
+void OptionsTab::cmbLEDHeight_Click() {
+    frm.markModified();
+}
 
-void OptionsTab::cmbLEDSpaces_Click() { frm.markModified(); }
+void OptionsTab::cmbLEDSpaces_Click() {
+    frm.markModified();
+}
 
-void OptionsTab::cmbSpaceWidth_Click() { frm.markModified(); }
+void OptionsTab::cmbSpaceWidth_Click() {
+    frm.markModified();
+}
 
 // The outer and the inner size share the panel's bevel width.
 void OptionsTab::cmbOuterBorderSize_Click() {
@@ -308,9 +321,13 @@ void OptionsTab::txtBorderColor_Change() {
     frm.markModified();
 }
 
-void OptionsTab::optCircles_Click() { frm.markModified(); }
+void OptionsTab::optCircles_Click() {
+    frm.markModified();
+}
 
-void OptionsTab::optSquares_Click() { frm.markModified(); }
+void OptionsTab::optSquares_Click() {
+    frm.markModified();
+}
 
 void OptionsTab::optBorderYes_Click() {
     fraBorderSize->setEnabled(true);
@@ -348,4 +365,6 @@ void OptionsTab::ssColour_Click(int index) {
     chooseColour(index == 0 ? txtLEDBackColor : txtBorderColor);
 }
 
-void OptionsTab::ssAppColor_Click(int) { chooseColour(txtAppColor); }
+void OptionsTab::ssAppColor_Click(int) {
+    chooseColour(txtAppColor);
+}

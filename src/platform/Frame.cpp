@@ -18,7 +18,7 @@ void Frame::paintEvent(QPaintEvent*) {
     const int left = 8;
     const QRect text(left, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
     p.fillRect(text, palette().color(QPalette::Window));
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
 }
