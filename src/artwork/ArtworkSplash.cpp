@@ -224,7 +224,7 @@ QImage splashPicture(int index) {
         QImage img = crop(splashPicture(1), faceCloseUp, Qt::black);
         QPainter p;
         begin(p, img);
-        head(p, headInScene - faceCloseUp.topLeft() + QPointF(0, 3), 1.35, Face::Wink);
+        head(p, headInScene - faceCloseUp.topLeft() + QPointF(0, 3), 1.25, Face::Wink);
         return img;
     }
     case 3:
