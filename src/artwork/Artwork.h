@@ -22,7 +22,7 @@ QImage productLogo(); // 350 x 88: the product's logo with the maker's name
 QImage controlPad();           // 154 x 154: the eleven function buttons
 QImage pressedImage(int code); // function code 1..11, sized as its pressed box
 // The pad with one button (code 1..11) drawn pressed; 0 draws none pressed.
-QImage controlPad(int pressedCode);
+QImage controlPadPressed(int pressedCode);
 // Button code alone on a transparent pad-sized image.
 QImage padButton(int code, bool pressed);
 // Pad pixels in which a press selects the button (bounds inclusive).

@@ -147,7 +147,7 @@ QImage padButton(int code, bool pressed) {
     return img;
 }
 
-QImage controlPad(int pressedCode) {
+QImage controlPadPressed(int pressedCode) {
     QImage img = filled(padSize, padSize, maskGrey);
     QPainter p;
     begin(p, img);
@@ -157,13 +157,13 @@ QImage controlPad(int pressedCode) {
 }
 
 QImage controlPad() {
-    return controlPad(0);
+    return controlPadPressed(0);
 }
 
 QImage pressedImage(int code) {
     if (code < 1 || code > 11)
         return {};
-    return crop(controlPad(code), pressedImageRect(code), maskGrey);
+    return crop(controlPadPressed(code), pressedImageRect(code), maskGrey);
 }
 
 QImage entryIcon(int code) {

@@ -251,43 +251,61 @@ QImage aboutPicture() {
     QPainter p;
     begin(p, img);
     // A workbench: a monitor showing a small lit sign, a desk lamp and a mug.
+    // The about box shows only the left 137 pixels, so all that matters
+    // stands there; a plant fills the rest.
     p.fillRect(QRectF(0, 96, 170, 31), QColor(150, 100, 60));
     p.setPen(QPen(QColor(100, 64, 36), 1));
     p.drawLine(QPointF(0, 96.5), QPointF(170, 96.5));
     p.setPen(QPen(QColor(60, 60, 66), 1));
     p.setBrush(QColor(90, 90, 100));
-    p.drawRect(QRectF(70.5, 78.5, 16, 14));
-    p.drawRect(QRectF(56.5, 90.5, 44, 6));
+    p.drawRect(QRectF(48.5, 78.5, 16, 14));
+    p.drawRect(QRectF(34.5, 90.5, 44, 6));
     p.setBrush(QColor(200, 200, 205));
-    p.drawRoundedRect(QRectF(28.5, 14.5, 100, 66), 4, 4);
+    p.drawRoundedRect(QRectF(6.5, 12.5, 100, 68), 4, 4);
     p.setBrush(Qt::black);
-    p.drawRect(QRectF(35.5, 20.5, 86, 52));
-    ledMatrix(p, QPointF(41, 33), 4, 1.5, ledColumns(QStringLiteral("HI")), 7, QColor(255, 40, 30),
+    p.drawRect(QRectF(13.5, 18.5, 86, 54));
+    ledMatrix(p, QPointF(26, 32), 4, 1.6, ledColumns(QStringLiteral("HI!")), 7, QColor(255, 40, 30),
               QColor(45, 20, 20));
-    ledMatrix(p, QPointF(41 + 10 * 4, 33), 4, 1.5, ledColumns(QStringLiteral("!")), 7,
-              QColor(255, 190, 0), QColor(45, 20, 20));
     p.setPen(QPen(QColor(70, 70, 70), 1));
     p.setBrush(QColor(230, 230, 235));
-    p.drawRoundedRect(QRectF(48.5, 104.5, 64, 10), 2, 2);
+    p.drawRoundedRect(QRectF(24.5, 103.5, 66, 11), 2, 2);
     p.setPen(QPen(QColor(160, 160, 170), 1));
-    for (int x = 52; x < 110; x += 5)
-        p.drawLine(QPointF(x, 107), QPointF(x, 112));
-    // Lamp.
+    for (int x = 28; x < 88; x += 5)
+        p.drawLine(QPointF(x, 106), QPointF(x, 112));
+    // Lamp, shining on the desk.
+    QRadialGradient light(QPointF(112, 100), 30);
+    light.setColorAt(0, QColor(255, 250, 190, 160));
+    light.setColorAt(1, QColor(255, 250, 190, 0));
+    p.fillRect(QRectF(80, 70, 60, 57), light);
     p.setPen(QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(150, 95), QPointF(142, 60));
-    p.drawLine(QPointF(142, 60), QPointF(156, 38));
+    p.drawLine(QPointF(126, 95), QPointF(120, 62));
+    p.drawLine(QPointF(120, 62), QPointF(128, 42));
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(QColor(40, 140, 80));
     p.drawPolygon(
-        QPolygonF({QPointF(150, 30), QPointF(166, 44), QPointF(160, 50), QPointF(146, 40)}));
+        QPolygonF({QPointF(124, 34), QPointF(136, 46), QPointF(128, 54), QPointF(118, 44)}));
     p.setBrush(QColor(60, 60, 60));
-    p.drawEllipse(QRectF(140, 92, 20, 6));
+    p.drawEllipse(QRectF(116, 92, 20, 6));
     // Mug.
     p.setBrush(QColor(220, 60, 60));
-    p.drawRoundedRect(QRectF(8.5, 80.5, 14, 16), 2, 2);
+    p.drawRoundedRect(QRectF(96.5, 100.5, 12, 14), 2, 2);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(220, 60, 60), 2));
-    p.drawArc(QRectF(19, 84, 8, 8), -90 * 16, 180 * 16);
+    p.drawArc(QRectF(105, 103, 7, 7), -90 * 16, 180 * 16);
+    // Plant.
+    p.setPen(QPen(QColor(30, 90, 30), 1));
+    p.setBrush(QColor(60, 160, 60));
+    for (int k = 0; k < 5; ++k) {
+        p.save();
+        p.translate(155, 82);
+        p.rotate(-60 + k * 30);
+        p.drawEllipse(QRectF(-3, -22, 6, 22));
+        p.restore();
+    }
+    p.setPen(QPen(QColor(120, 60, 30), 1));
+    p.setBrush(QColor(190, 100, 50));
+    p.drawPolygon(
+        QPolygonF({QPointF(145, 80), QPointF(165, 80), QPointF(162, 96), QPointF(148, 96)}));
     return img;
 }
 

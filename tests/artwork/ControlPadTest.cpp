@@ -140,7 +140,8 @@ TEST_F(ControlPad, PressedButtonIsDarker) {
     };
     for (int code = 1; code <= 11; ++code) {
         const QRect r = artwork::padButtonRect(code);
-        EXPECT_LT(brightness(artwork::controlPad(code), r), brightness(pad, r)) << "code " << code;
+        EXPECT_LT(brightness(artwork::controlPadPressed(code), r), brightness(pad, r))
+            << "code " << code;
     }
 }
 

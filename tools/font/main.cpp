@@ -53,9 +53,17 @@ int main(int argc, char** argv) {
                 std::filesystem::remove(partial);
                 return 1;
             }
-            const std::size_t width = picture.rows.front().size();
-            out << picture.name << "\r\n" << width << "\r\n";
-            for (std::size_t c = 0; c < width; ++c)
+            // Pictures are kept from their first to their last lit column, as the
+            // picture editor stores them; letters keep their full width.
+            std::size_t first = 0, last = picture.rows.front().size() - 1;
+            if (picture.name.size() > 1) {
+                while (first < last && columnLine(picture, first) == "0000")
+                    ++first;
+                while (last > first && columnLine(picture, last) == "0000")
+                    --last;
+            }
+            out << picture.name << "\r\n" << last - first + 1 << "\r\n";
+            for (std::size_t c = first; c <= last; ++c)
                 out << columnLine(picture, c) << "\r\n";
             out << "\r\n";
         }
