@@ -225,12 +225,14 @@ QImage mainWindowIcon() {
     begin(p, img);
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(QColor(60, 60, 60));
-    p.drawRect(QRectF(8.5, 24.5, 3, 6));
-    p.drawRect(QRectF(20.5, 24.5, 3, 6));
+    p.drawRect(QRectF(7.5, 27.5, 3, 4));
+    p.drawRect(QRectF(21.5, 27.5, 3, 4));
     p.setBrush(QColor(16, 16, 20));
-    p.drawRoundedRect(QRectF(0.5, 5.5, 31, 20), 3, 3);
-    ledMatrix(p, QPointF(4.5, 9), 3.3, 1.3, ledColumns(QStringLiteral("LU")), 5,
-              QColor(255, 40, 30), QColor(70, 20, 20));
+    p.drawRoundedRect(QRectF(0.5, 2.5, 31, 26), 3, 3);
+    auto columns = ledColumns(QStringLiteral("L"));
+    columns.insert(columns.begin(), 2, 0);
+    columns.resize(9, 0);
+    ledMatrix(p, QPointF(3.2, 6), 3.2, 1.3, columns, 7, QColor(255, 40, 30), QColor(70, 24, 24));
     return img;
 }
 

@@ -70,11 +70,14 @@ void drawOverScroll(QPainter& p, const QRect& face, Direction d, bool pressed) {
     bevel(p, face, pressed, paleAmber, darkAmber);
     bevel(p, face.adjusted(1, 1, -1, -1), pressed, amber.lighter(115), amber.darker(125));
     const bool vertical = d == Direction::Up || d == Direction::Down;
-    const int across = vertical ? face.height() - 4 : face.width() - 4;
-    const int along = across * 3 / 2;
-    QRectF symbol = vertical ? QRectF(0, 0, along, across) : QRectF(0, 0, across, along);
+    // The double arrow is as deep as the plate allows and twice as broad.
+    const qreal depth = (vertical ? face.height() : face.width()) - 5;
+    const qreal breadth = depth * 2;
+    QRectF symbol = vertical ? QRectF(0, 0, breadth, depth) : QRectF(0, 0, depth, breadth);
     symbol.moveCenter(QRectF(face).center() + (pressed ? QPointF(1, 1) : QPointF(0, 0)));
-    doubleArrow(p, symbol, d, darkAmber, darkAmber.darker(150));
+    // Engraved into the plate: a light edge below and right of a dark mark.
+    doubleArrow(p, symbol.translated(0.7, 0.7), d, paleAmber, paleAmber);
+    doubleArrow(p, symbol, d, darkAmber, darkAmber.darker(130));
 }
 
 void drawKey(QPainter& p, const QRect& face, int code, bool pressed) {

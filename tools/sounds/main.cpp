@@ -51,10 +51,10 @@ Samples jingle() {
     Samples out;
     double at = 0;
     for (const Note& n : tune) {
-        addNote(out, at, n.tenths * tenth + 0.05, frequency(n.pitch), 0.45);
+        addNote(out, at, n.tenths * tenth + 0.05, frequency(n.pitch), 0.4);
         // A soft bass note under every long note.
         if (n.tenths >= 2)
-            addNote(out, at, n.tenths * tenth, frequency(n.pitch - 24), 0.25);
+            addNote(out, at, n.tenths * tenth, frequency(n.pitch - 24), 0.2);
         at += n.tenths * tenth;
     }
     return out;
