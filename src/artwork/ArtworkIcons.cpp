@@ -42,11 +42,8 @@ void filmCamera(QPainter& p) {
         p.setBrush(QColor(170, 170, 180));
         p.drawEllipse(c, 5.5, 5.5);
         p.setBrush(QColor(70, 70, 80));
-        for (int k = 0; k < 4; ++k) {
-            const QPointF hole =
-                c + QPointF(k % 2 ? 0 : (k ? -3 : 3), k % 2 ? (k == 1 ? 3 : -3) : 0);
-            p.drawEllipse(hole, 1, 1);
-        }
+        for (const QPointF hole : {QPointF(3, 0), QPointF(0, 3), QPointF(-3, 0), QPointF(0, -3)})
+            p.drawEllipse(c + hole, 1, 1);
     }
     QLinearGradient body(0, 13, 0, 27);
     body.setColorAt(0, QColor(110, 120, 150));

@@ -83,7 +83,6 @@ void plug(QPainter& p, QPointF at) {
 }
 
 void figure(QPainter& p, QPointF h, Pose pose, Face face) {
-    const qreal s = 1;
     const QPointF shoulderL = h + QPointF(-9, 20), shoulderR = h + QPointF(9, 20);
     const QPointF hipL = h + QPointF(-5, 47), hipR = h + QPointF(5, 47);
     QPointF handL, handR, footL, footR;
@@ -118,7 +117,7 @@ void figure(QPainter& p, QPointF h, Pose pose, Face face) {
     limb(p, shoulderR, handR, 4.5, QColor(255, 200, 60));
     p.setPen(QPen(overallsEdge, 1));
     p.setBrush(overalls);
-    p.drawRoundedRect(QRectF(h.x() - 10 * s, h.y() + 14 * s, 20 * s, 35 * s), 6, 6);
+    p.drawRoundedRect(QRectF(h.x() - 10, h.y() + 14, 20, 35), 6, 6);
     p.setBrush(QColor(255, 220, 0));
     p.drawEllipse(h + QPointF(-5, 24), 1.5, 1.5);
     p.drawEllipse(h + QPointF(5, 24), 1.5, 1.5);
@@ -128,7 +127,7 @@ void figure(QPainter& p, QPointF h, Pose pose, Face face) {
     p.drawEllipse(handR, 3, 3);
     if (pose == Pose::HoldingPlug)
         plug(p, handR + QPointF(2, 0));
-    head(p, h, s, face);
+    head(p, h, 1, face);
 }
 
 // The board stands at the right; its LEDs spell a greeting once it is lit.
