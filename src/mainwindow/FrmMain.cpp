@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 FrmMain* instance = nullptr;
@@ -44,12 +46,14 @@ QFont classicFont() {
     return font;
 }
 
-// The light-grey rectangle behind a tab page's controls. Mouse moves pass
-// through it to the page, as they would through a drawn shape.
+// The light-grey rectangle behind a tab page's controls, edged like a page.
+// Mouse moves pass through it to the page, as they would through a drawn shape.
 void addPageShape(QWidget* page, const char* name, int heightTwips) {
-    auto* shape = new QWidget(page);
+    auto* shape = new QFrame(page);
     shape->setObjectName(QString::fromLatin1(name));
     shape->setGeometry(twipsRect(0, 300, 8535, heightTwips));
+    shape->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    shape->setLineWidth(1);
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     shape->setAutoFillBackground(true);
     QPalette pal = shape->palette();
@@ -129,6 +133,9 @@ void FrmMain::buildToolbar() {
     for (const Button& b : buttons)
         tbarMain->addButton(QString::fromLatin1(b.caption), QString::fromLatin1(b.tip),
                             ilistMain.image(b.image));
+    // Toolbar buttons never take the focus from the control being edited.
+    for (int k = 1; k <= tbarMain->buttonCount(); ++k)
+        tbarMain->button(k)->setFocusPolicy(Qt::NoFocus);
     tbarMain->setButtonEnabled(2, false);
     tbarMain->setButtonEnabled(4, false);
     tbarMain->setButtonEnabled(5, false);
