@@ -132,7 +132,7 @@ void FrmMain::buildToolbar() {
                               {"Quit", "Quit The Program", 7}};
     for (const Button& b : buttons)
         tbarMain->addButton(QString::fromLatin1(b.caption), QString::fromLatin1(b.tip),
-                            ilistMain.image(b.image));
+                            ilistMain.masked(b.image));
     // Toolbar buttons never take the focus from the control being edited.
     for (int k = 1; k <= tbarMain->buttonCount(); ++k)
         tbarMain->button(k)->setFocusPolicy(Qt::NoFocus);
