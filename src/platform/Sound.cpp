@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -30,15 +32,22 @@ bool waitUntil(QSoundEffect* effect, auto done, int milliseconds) {
 
 bool PlaySoundFile(const QString& path, SoundMode mode) {
     const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return false;
     QSoundEffect* effect = player();
-    if (!effect || !info.isFile() || !info.isReadable())
+    if (!effect)
         return false;
     effect->stop();
     effect->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    if (!waitUntil(effect, [effect] { return effect->status() == QSoundEffect::Ready; }, 2000))
+    if (!waitUntil(
+            effect, [effect] { return effect->status() == QSoundEffect::Ready; }, 2000))
+        return false;
+    // Without an audio device nothing can start; that is no error.
+    if (QMediaDevices::audioOutputs().isEmpty())
         return false;
     effect->play();
     if (mode == SoundMode::Sync)
-        waitUntil(effect, [effect] { return !effect->isPlaying(); }, 30000);
+        waitUntil(
+            effect, [effect] { return !effect->isPlaying(); }, 30000);
     return true;
 }
