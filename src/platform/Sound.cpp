@@ -27,10 +27,18 @@ quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
     return value;
 }
 
-// True for a RIFF wave file with PCM or floating-point samples and some sample
-// data. Anything else never reaches the player: its decoder reports bad files
-// only after a load, and a failed load can stall the next change of source.
-bool isPlayableWave(const QString& path) {
+bool waitUntil(QSoundEffect* effect, auto done, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done() && !deadline.hasExpired()) {
+        if (effect->status() == QSoundEffect::Error)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
+    return done();
+}
+} // namespace
+
+bool IsPlayableWave(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -66,20 +74,11 @@ bool isPlayableWave(const QString& path) {
     }
 }
 
-bool waitUntil(QSoundEffect* effect, auto done, int milliseconds) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired()) {
-        if (effect->status() == QSoundEffect::Error)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    }
-    return done();
-}
-} // namespace
-
 bool PlaySoundFile(const QString& path, SoundMode mode) {
+    // Bad files never reach the player: its decoder reports them only after a
+    // load, and a failed load can stall the next change of source.
     const QFileInfo info(path);
-    if (!info.isFile() || !isPlayableWave(path))
+    if (!info.isFile() || !IsPlayableWave(path))
         return false;
     QSoundEffect* effect = player();
     if (!effect)

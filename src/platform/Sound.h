@@ -10,3 +10,7 @@
 // started.
 enum class SoundMode { Async, Sync };
 bool PlaySoundFile(const QString& path, SoundMode mode);
+
+// True for a RIFF wave file with PCM or floating-point samples (8, 16, 24 or
+// 32 bits) and some sample data: the files PlaySoundFile plays.
+bool IsPlayableWave(const QString& path);

@@ -66,6 +66,7 @@ TEST_F(Sound, UnplayableFilesPlayNothing) {
             SCOPED_TRACE(path.toStdString());
             QElapsedTimer t;
             t.start();
+            EXPECT_FALSE(IsPlayableWave(path));
             EXPECT_FALSE(PlaySoundFile(path, mode));
             EXPECT_LT(t.elapsed(), 5000);
         }
@@ -74,6 +75,7 @@ TEST_F(Sound, UnplayableFilesPlayNothing) {
 
 TEST_F(Sound, AMachineWithoutAudioDeviceIsNoError) {
     const QString path = file("tone.wav", waveFile(200));
+    ASSERT_TRUE(IsPlayableWave(path));
     const bool started = PlaySoundFile(path, SoundMode::Sync);
     if (QMediaDevices::audioOutputs().isEmpty()) {
         EXPECT_FALSE(started);
