@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 namespace {
 
 class Settings : public TestProgram {
@@ -96,6 +98,30 @@ TEST_F(Settings, WriteReplacesTheFileAtomically) {
 
 TEST_F(Settings, EmptyKeyWritesNothing) {
     EXPECT_FALSE(profile::writeValue(globals().IniFile, "S", "", "v"));
+    EXPECT_FALSE(QFile::exists(globals().IniFile));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Settings, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    setIni("[S]\r\nk=old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(globals().IniFile, QFileDevice::ReadOwner));
+    SetIniValue("S", "k", "new");
+    QFile::setPermissions(globals().IniFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(ini(), QByteArray("[S]\r\nk=old\r\n"));
+}
+
+TEST_F(Settings, ReadOnlyDirectoryWritesNothing) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    const QFileDevice::Permissions all = QFile::permissions(dir.path());
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    SetIniValue("S", "k", "v");
+    QFile::setPermissions(dir.path(), all);
     EXPECT_FALSE(QFile::exists(globals().IniFile));
 }
 
