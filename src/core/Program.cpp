@@ -11,7 +11,9 @@ QString directoryOverride;
 ProgramEnd programEnd;
 } // namespace
 
-ProgramState& globals() { return state; }
+ProgramState& globals() {
+    return state;
+}
 
 void resetGlobals() {
     if (state.BrowserTask)
@@ -20,15 +22,19 @@ void resetGlobals() {
 }
 
 QString programDirectory() {
-    QString dir = directoryOverride.isEmpty() ? QCoreApplication::applicationDirPath()
-                                              : directoryOverride;
+    QString dir =
+        directoryOverride.isEmpty() ? QCoreApplication::applicationDirPath() : directoryOverride;
     dir = QDir::cleanPath(dir);
     return dir;
 }
 
-void setProgramDirectory(const QString& directory) { directoryOverride = directory; }
+void setProgramDirectory(const QString& directory) {
+    directoryOverride = directory;
+}
 
-void setProgramEnd(ProgramEnd end) { programEnd = std::move(end); }
+void setProgramEnd(ProgramEnd end) {
+    programEnd = std::move(end);
+}
 
 void endProgram() {
     if (programEnd) {

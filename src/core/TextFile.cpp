@@ -11,7 +11,9 @@ QByteArray toEightBit(const QString& text) {
     return bytes;
 }
 
-QString fromEightBit(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QString fromEightBit(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes);
+}
 
 ReadResult readTextFile(const QString& path, QString& text) {
     text.clear();
