@@ -9,14 +9,16 @@ public:
     explicit LineCursor(QStringView text, qsizetype from = 0) : m_text(text), m_next(from) {}
 
     bool next() {
-        if (m_next >= m_text.size())
+        const qsizetype size = m_text.size();
+        if (m_next >= size)
             return false;
         m_start = m_next;
-        qsizetype end = m_text.indexOf(CrLf, m_start);
-        if (end < 0)
-            end = m_text.size();
+        const char16_t* chars = m_text.utf16();
+        qsizetype end = m_start;
+        while (end < size && (chars[end] != u'\r' || end + 1 == size || chars[end + 1] != u'\n'))
+            ++end;
         line = m_text.mid(m_start, end - m_start);
-        m_next = qMin(end + CrLf.size(), m_text.size());
+        m_next = qMin(end + CrLf.size(), size);
         return true;
     }
     // Where the current line starts, 0-based.
@@ -58,9 +60,26 @@ qsizetype entryEnd(QStringView text, qsizetype start) {
         end = lines.end();
     return end;
 }
+
+// Every CR is followed by LF and every LF follows a CR, and the text ends
+// with a line end: the lines already end with CR LF.
+bool endsLinesWithCrLf(QStringView text) {
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    bool afterCr = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i];
+        if (afterCr != (c == u'\n'))
+            return false;
+        afterCr = c == u'\r';
+    }
+    return !afterCr && (size == 0 || chars[size - 1] == u'\n');
+}
 } // namespace
 
 QString LibraryText(const QString& fileText) {
+    if (endsLinesWithCrLf(fileText))
+        return fileText;
     QString text;
     text.reserve(fileText.size() + 2);
     const qsizetype size = fileText.size();
