@@ -135,8 +135,11 @@ void PictureEditor::DecodePictureColumn(const QString& columnLine, double column
 
 // Library access
 
+// The name as the 8-bit library holds it: a character that the file cannot
+// hold is written as "?", so the entry is looked for under that text too and
+// a second save replaces the first instead of adding another entry.
 QString PictureEditor::pictureName() const {
-    return cmbPicNames->currentText();
+    return fromEightBit(toEightBit(cmbPicNames->currentText()));
 }
 
 QString PictureEditor::libraryPath() const {
@@ -223,7 +226,7 @@ void PictureEditor::loadPictureOnce() {
     }
     const QString data = GetPictureData();
     if (data.isEmpty()) {
-        MsgBox(QStringLiteral("Picture Not Found"), 64, name);
+        MsgBox(QStringLiteral("Picture Not Found"), 64, cmbPicNames->currentText());
         return;
     }
     int column = 0;

@@ -307,6 +307,17 @@ TEST_F(LibraryAccess, FilesAreEightBitText) {
               QByteArray("\r\n\r\ncaf\xe9\r\n1\r\n0002\r\n\r\n\r\n\r\n"));
 }
 
+TEST_F(LibraryAccess, NameBeyondEightBitsIsStoredOnceUnderItsFileForm) {
+    writeLibrary("");
+    press(cellCentre(0, 0));
+    editor->cmbPicNames->setEditText(QStringLiteral("5\u20ac note"));
+    EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
+    EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
+    const QByteArray saved = readFile(QStringLiteral("font.fnt"));
+    EXPECT_EQ(saved.count("\r\n5? note\r\n1\r\n0001\r\n"), 1);
+    EXPECT_EQ(editor->GetPictureData(), QStringLiteral("0001\r"));
+}
+
 // Every lit cell lets events run; a load started there must not mix its cells
 // with the running one's.
 TEST_F(LibraryAccess, ALoadStartedDuringALoadRunsAloneAfterIt) {
