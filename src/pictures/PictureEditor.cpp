@@ -68,8 +68,6 @@ PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(f
     connect(picCreatePic, &PictureGridBox::clicked, this, &PictureEditor::gridClicked);
 }
 
-// The picture grid
-
 void PictureEditor::DrawPictureGrid() {
     for (int k = 0; k < PicGrid::Edited; ++k) {
         picCreatePic->verticalLine(k + 0.9, Black);
@@ -119,8 +117,6 @@ void PictureEditor::gridClicked() {
     m_pressHeldOff = false;
 }
 
-// The library format
-
 QString PictureEditor::EncodePicture() const {
     return ::EncodePicture(grid, pictureName());
 }
@@ -132,8 +128,6 @@ void PictureEditor::DecodePictureColumn(const QString& columnLine, double column
         picCreatePic_MouseDown(0, 0, column, row);
     }
 }
-
-// Library access
 
 // The name as the 8-bit library holds it: a character that the file cannot
 // hold is written as "?", so the entry is looked for under that text too and

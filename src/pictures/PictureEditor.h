@@ -41,7 +41,6 @@ public:
     ThreeDButton* SSApply = nullptr;
     ThreeDButton* SSCancel = nullptr;
 
-    // The picture grid.
     // Draws the sixteen vertical and sixteen horizontal grid lines; clears nothing.
     void DrawPictureGrid();
     // Toggles the cell under (X, Y), in grid units, by its drawn colour.
@@ -50,7 +49,7 @@ public:
     // Sets the edited cells dark; draws nothing.
     void ClearPictureGrid();
 
-    // The library format, on the grid and the name in the name box.
+    // The entry text of the grid under the name in the name box.
     QString EncodePicture() const;
     // Lights the cells of a column line through the toggle.
     void DecodePictureColumn(const QString& columnLine, double column);
