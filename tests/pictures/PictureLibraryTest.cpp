@@ -228,6 +228,17 @@ TEST(LibraryWithEntry, ReplacesAnEntryBeyondThe16BitLimitInPlace) {
         saved.startsWith(library.left(FindLibraryEntry(library, QStringLiteral("far")) - 1)));
 }
 
+TEST(LibraryWithEntry, FirstLinePictureIsStillListedAndFoundAfterItsSave) {
+    const QString library = text("Heart\r\n1\r\n0001\r\n\r\nStar\r\n1\r\n0002\r\n");
+    ASSERT_EQ(FindLibraryEntry(library, QStringLiteral("Heart")), 1);
+    const QString saved = LibraryWithEntry(library, QStringLiteral("Heart"),
+                                           QStringLiteral("\r\nHeart\r\n1\r\n0003\r\n"));
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(LibraryPictureNames(saved), (QStringList{"Heart", "Star"}));
+    EXPECT_EQ(FindLibraryEntry(saved, QStringLiteral("Heart")), 3);
+    EXPECT_EQ(LibraryPictureData(saved, QStringLiteral("Heart")), QStringLiteral("0003\r"));
+}
+
 TEST(LibraryWithEntry, SavingTwiceAddsOnlyEmptyLines) {
     const QString name = QStringLiteral("ab");
     const QString entry = QStringLiteral("\r\nab\r\n1\r\n0F0F\r\n");
