@@ -4,10 +4,10 @@
 #include <QSaveFile>
 
 QByteArray toEightBit(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (QChar c : text)
-        bytes.append(c.unicode() < 256 ? char(c.unicode()) : '?');
+        *out++ = c.unicode() < 256 ? char(c.unicode()) : '?';
     return bytes;
 }
 
