@@ -96,6 +96,39 @@ TEST_F(PanelTest, EachStepLetsPendingEventsRun) {
     }
 }
 
+// Numbers the author reads follow the user's locale; the leading-number
+// rule reads "." whatever it is.
+class GermanLocale : public PanelTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        PanelTest::SetUp();
+    }
+    void TearDown() override {
+        PanelTest::TearDown();
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+TEST_F(GermanLocale, DecimalSeparatorIsTheLocales) {
+    ed->txtDelay->setText("1500");
+    addEntry(padPoint[9], "");
+    EXPECT_EQ(ed->lvwScript->itemText(1), "(Delay for 1,500 seconds)");
+    ed->clearScript();
+    ed->lstscript << "Pause delay=50";
+    ed->RebuildScriptView();
+    EXPECT_EQ(ed->lvwScript->itemText(1), "(Delay for 0,050 seconds)");
+
+    ed->txtStartSpace->setText("2,5");
+    ed->panel->spnSpace_SpinDown(0);
+    EXPECT_EQ(ed->txtStartSpace->text(), "1,5");
+    ed->panel->spnSpace_SpinUp(0);
+    EXPECT_EQ(ed->txtStartSpace->text(), "2");
+    ed->txtEndSpace->setText("2.5");
+    ed->panel->spnSpace_SpinUp(1);
+    EXPECT_EQ(ed->txtEndSpace->text(), "3,5");
+}
+
 TEST_F(PanelTest, OtherIndexChangesNothing) {
     ed->panel->spnSpace_SpinUp(3);
     ed->panel->spnSpace_SpinDown(-1);
