@@ -6,6 +6,7 @@
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "core/Units.h"
+#include "mainwindow/HelpBalloon.h"
 #include "mainwindow/LogoStrip.h"
 #include "mainwindow/PreferencesTab.h"
 #include "mainwindow/Startup.h"
@@ -97,6 +98,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     buildTimers();
 
     script = new ScriptEditor(*this, mainPage);
+    help = new HelpBalloon(*this);
     pictures = new PictureEditor(*this, mainPage);
     options = new OptionsTab(*this, optionsPage);
     preferences = new PreferencesTab(*this, preferencesPage);

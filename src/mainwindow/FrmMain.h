@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class HelpBalloon;
 class LogoStrip;
 class OptionsTab;
 class PictureEditor;
@@ -58,6 +59,7 @@ public:
 
     LogoStrip* logo = nullptr;
     ScriptEditor* script = nullptr;
+    HelpBalloon* help = nullptr;
     PictureEditor* pictures = nullptr;
     OptionsTab* options = nullptr;
     PreferencesTab* preferences = nullptr;

@@ -145,6 +145,12 @@ void ParameterPanel::txtDisplay_KeyPress(int& KeyAscii) {
         KeyAscii = 0;
 }
 
+void ParameterPanel::setDisplayTextColour(ColourValue colour) {
+    QPalette pal = txtDisplay->palette();
+    pal.setColor(QPalette::Text, toQColor(colour));
+    txtDisplay->setPalette(pal);
+}
+
 void ParameterPanel::txtDisplay_GotFocus() {
     btnColour->Tag = QStringLiteral("txtDisplay");
 }

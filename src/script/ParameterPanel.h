@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Colour.h"
+
 #include <QObject>
 
 #include <array>
@@ -30,6 +32,9 @@ public:
     TextBox* txtDelay = nullptr;
     std::array<SpinButton*, 3> spnSpace{};
     PictureButton* btnColour = nullptr;
+
+    // The colour txtDisplay writes its text in.
+    void setDisplayTextColour(ColourValue colour);
 
     void spnSpace_SpinUp(int Index);
     void spnSpace_SpinDown(int Index);

@@ -11,7 +11,9 @@
 #include "platform/PictureButton.h"
 #include "platform/TextBox.h"
 #include "script/ControlPad.h"
+#include "script/EntryMoves.h"
 #include "script/ParameterPanel.h"
+#include "script/PopupCommands.h"
 #include "script/ScriptLine.h"
 
 #include <QFont>
@@ -84,10 +86,14 @@ ScriptEditor::ScriptEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm
     picHelpBalloon->setBackColor(QColor(255, 255, 192));
     picHelpBalloon->setBorder(true);
     QFont balloonFont(QStringLiteral("Small Fonts"));
+    balloonFont.setStyleHint(QFont::SansSerif);
     balloonFont.setPointSizeF(6.75);
     picHelpBalloon->setFont(balloonFont);
     picHelpBalloon->setEnabled(false);
     picHelpBalloon->hide();
+
+    moves = new EntryMoves(frm, *this);
+    popup = new PopupCommands(frm, *this);
 }
 
 void ScriptEditor::clearScript() {
@@ -158,6 +164,31 @@ int ScriptEditor::insertionPoint() const {
     return lvwScript->lastSelectedRow();
 }
 
+int ScriptEditor::insertEntryFromLine(int row, const QString& line) {
+    SetCurrentFunctionFromLine(line);
+    const QString text = script::entryPayload(line);
+    const QString delay = script::GetDelayParam(line);
+    const QString front = script::GetFrontGapParam(line);
+    const QString end = script::GetEndGapParam(line);
+    const ColourValue colour = ParseColour(script::GetColorParam(line));
+    const QString entry = script::addedEntryText(CurrentFunction, text, delay, front, end);
+    const int at = row >= 1 && row <= lvwScript->count() ? row : lvwScript->count() + 1;
+    lvwScript->insertItem(at, entry, CurrentFunction, QString::number(colour));
+    BuildScriptLine(at, colour, delay, front, end, text);
+    return at;
+}
+
+void ScriptEditor::clearPanelAfterAdd() {
+    txtDisplay->clear();
+    btnColour->setColor(0);
+    panel->setDisplayTextColour(0);
+}
+
+void ScriptEditor::markModifiedAlways() {
+    frm.EnableDocumentButtons();
+    globals().ScriptModified = true;
+}
+
 void ScriptEditor::picControl_MouseDown(int, int, int, double X, double Y) {
     CurrentFunction = pad->press(X, Y);
 }
@@ -218,12 +249,7 @@ void ScriptEditor::picControl_Click(int) {
                     txtEndSpace->text(), txtDisplay->text());
     lvwScript->setCurrentRow(lvwScript->count());
 
-    txtDisplay->clear();
-    btnColour->setColor(0);
-    QPalette pal = txtDisplay->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    txtDisplay->setPalette(pal);
-
+    clearPanelAfterAdd();
     frm.tmrHelp->start();
     txtDisplay->setFocus();
     frm.markModified();
@@ -255,4 +281,5 @@ void ScriptEditor::btnColour_Click() {
 
 void ScriptEditor::lvwScript_GotFocus() {
     btnColour->Tag = QStringLiteral("lvwScript");
+    moves->showGreenPair();
 }

@@ -8,11 +8,13 @@
 #include <array>
 
 class ControlPad;
+class EntryMoves;
 class FrmMain;
 class ListView;
 class ParameterPanel;
 class PictureBox;
 class PictureButton;
+class PopupCommands;
 class QLineEdit;
 class QWidget;
 class SpinButton;
@@ -51,6 +53,16 @@ public:
     // the last row marked selected, after which a new entry goes.
     int insertionPoint() const;
 
+    // Inserts a row and its line made anew from `line` so that they become
+    // row `row` (appended when `row` is past the end), for CurrentFunction as
+    // set from the line: the entry text of an added entry, the line's own
+    // colour. Returns the new row.
+    int insertEntryFromLine(int row, const QString& line);
+    // After an entry was added: the text and colour of the next entry reset.
+    void clearPanelAfterAdd();
+    // EnableDocumentButtons and ScriptModified, also while the window loads.
+    void markModifiedAlways();
+
     void picControl_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picControl_Click(int Index);
     void btnColour_Click();
@@ -73,6 +85,8 @@ public:
 
     ControlPad* pad = nullptr;
     ParameterPanel* panel = nullptr;
+    EntryMoves* moves = nullptr;
+    PopupCommands* popup = nullptr;
 
     int CurrentFunction = 0;
     QString ClipLine;
