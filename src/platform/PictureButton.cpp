@@ -26,7 +26,9 @@ void PictureButton::setShowsColour(bool shows) {
     update();
 }
 
-QSize PictureButton::sizeHint() const { return m_picture.isNull() ? QSize(40, 24) : m_picture.size() + QSize(6, 6); }
+QSize PictureButton::sizeHint() const {
+    return m_picture.isNull() ? QSize(40, 24) : m_picture.size() + QSize(6, 6);
+}
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -70,6 +72,8 @@ void PictureButton::focusOutEvent(QFocusEvent* event) {
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);
+    // The move is the button's own: it must not reach the container too.
+    event->accept();
     const QPointF pos = event->position();
     emit mouseMove(0, PictureBox::shiftState(event->modifiers()), pos.x(), pos.y());
 }
