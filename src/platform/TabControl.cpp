@@ -14,6 +14,10 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override {
+        // A move over a child that does not track the mouse comes up here
+        // too; it is not over the page's own surface.
+        if (childAt(event->position().toPoint()))
+            return;
         QMouseEvent moved(event->type(), mapTo(owner, event->position()), event->globalPosition(),
                           event->button(), event->buttons(), event->modifiers());
         QCoreApplication::sendEvent(owner, &moved);

@@ -206,6 +206,17 @@ TEST_F(BalloonTest, MoveButtonsPlaceTheirBalloonLeftOfAndBelowThem) {
     }
 }
 
+TEST_F(BalloonTest, NumberBoxBetweenTheMoveButtonsIsNotTheTabsSurface) {
+    moveTo(ed->btnScriptUp, {3, 3});
+    help->tmrMoreHelp_Timer();
+    ASSERT_TRUE(balloon->isVisible());
+    moveTo(ed->txtIndex, {3, 3});
+    EXPECT_TRUE(balloon->isVisible());
+    moveTo(ed->btnScriptDown, {3, 3});
+    EXPECT_EQ(help->HelpText, "Moves Text down in the list");
+    EXPECT_TRUE(frm->tmrMoreHelp->isActive());
+}
+
 TEST_F(BalloonTest, GreenPairInFrontCarriesNoHelp) {
     ed->lvwScript->setFocus();
     moveTo(ed->btnGreenUP, ed->btnGreenUP->rect().center());
