@@ -18,10 +18,10 @@ EntryMoves::EntryMoves(FrmMain& frm, ScriptEditor& editor)
     connect(list, &ListView::LostFocus, this, &EntryMoves::lvwScript_LostFocus);
     connect(ed.btnGreenUP, &PictureButton::clicked, this, &EntryMoves::btnGreenUP_Click);
     connect(ed.btnGreenDown, &PictureButton::clicked, this, &EntryMoves::btnGreenDown_Click);
-    for (PictureButton* green : {ed.btnGreenUP, ed.btnGreenDown}) {
-        connect(green, &PictureButton::gotFocus, this, &EntryMoves::showGreenPair);
-        connect(green, &PictureButton::lostFocus, this, &EntryMoves::showGreyPair);
-    }
+    connect(ed.btnGreenUP, &PictureButton::gotFocus, this, &EntryMoves::btnGreenUP_GotFocus);
+    connect(ed.btnGreenDown, &PictureButton::gotFocus, this, &EntryMoves::btnGreenDown_GotFocus);
+    connect(ed.btnGreenUP, &PictureButton::lostFocus, this, &EntryMoves::btnGreenUP_LostFocus);
+    connect(ed.btnGreenDown, &PictureButton::lostFocus, this, &EntryMoves::btnGreenDown_LostFocus);
 }
 
 QString EntryMoves::rowNumberText(int row) {

@@ -24,6 +24,10 @@ public:
     void lvwScript_LostFocus();
     void btnGreenUP_Click();
     void btnGreenDown_Click();
+    void btnGreenUP_GotFocus() { showGreenPair(); }
+    void btnGreenDown_GotFocus() { showGreenPair(); }
+    void btnGreenUP_LostFocus() { showGreyPair(); }
+    void btnGreenDown_LostFocus() { showGreyPair(); }
     void showGreenPair();
     void showGreyPair();
 

@@ -65,6 +65,7 @@ TEST_F(PopupTest, RightButtonOpensTheMenuAtThePointer) {
     EXPECT_TRUE(frm->mnuMain->isVisible());
     EXPECT_EQ(frm->mnuMain->pos(), ed->lvwScript->viewport()->mapToGlobal(at));
     frm->mnuMain->hide();
+    QTest::mouseRelease(ed->lvwScript->viewport(), Qt::RightButton, Qt::NoModifier, at);
 }
 
 TEST_F(PopupTest, MenuCommandsOnAnEmptyList) {
