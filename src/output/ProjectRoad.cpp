@@ -85,8 +85,6 @@ bool ProjectRoad::SaveProject() {
     QString path = dlg.FileName;
     if (!path.endsWith(QStringLiteral(".led"), Qt::CaseInsensitive))
         path += QStringLiteral(".led");
-    SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
-
     if (!output.WriteScriptFile()) {
         HourglassOff();
         return false;
@@ -99,6 +97,7 @@ bool ProjectRoad::SaveProject() {
                48, QStringLiteral("Project Not Saved"));
         return false;
     }
+    SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
     g.ProjectScript = g.ScriptFile;
     frm.DisableSaveButton();
     setProjectCaption(path);
