@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 const QString fontFile = QStringLiteral("font.fnt");
@@ -23,43 +26,48 @@ QStringList appletFileNames(const QString& programDir, const QString& scriptFile
 }
 
 bool copyFileReplacing(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 chunk = 1 << 20;
-    QByteArray buffer;
-    for (;;) {
-        buffer = in.read(chunk);
-        if (buffer.isEmpty())
-            break;
-        if (out.write(buffer) != buffer.size()) {
-            out.cancelWriting();
+    namespace fs = std::filesystem;
+    const fs::path from = QFile::encodeName(source).toStdString();
+    const fs::path to = QFile::encodeName(target).toStdString();
+    // The copy goes to a new file beside the target and is renamed over it
+    // once complete: the target is either the old file or the whole copy.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name =
+            target + QStringLiteral(".%1.part")
+                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const fs::path partial = QFile::encodeName(name).toStdString();
+        std::error_code error;
+        fs::copy_file(from, partial, fs::copy_options::none, error);
+        if (error == std::errc::file_exists)
+            continue;
+        if (!error)
+            fs::rename(partial, to, error);
+        if (error) {
+            fs::remove(partial, error);
             return false;
         }
+        return true;
     }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return false;
 }
 
 AppletCopyReport copyAppletFiles(const QString& programDir, const QString& workingDir,
                                  const QString& scriptFile) {
     AppletCopyReport report;
-    report.classFilesMissing = appletClassFiles(programDir).isEmpty();
+    QStringList names = appletClassFiles(programDir);
+    report.classFilesMissing = names.isEmpty();
+    names.append(fontFile);
     report.noScriptFile = !IsPlainFileName(scriptFile);
-    for (const QString& name : appletFileNames(programDir, scriptFile)) {
+    if (!report.noScriptFile)
+        names.append(scriptFile);
+    for (const QString& name : names) {
         const QString source = AddPath(programDir, name);
-        if (!FileExists(source))
-            report.failed.append({name, CopyFailure::Reason::Missing});
-        else if (!copyFileReplacing(source, AddPath(workingDir, name)))
-            report.failed.append({name, CopyFailure::Reason::NotWritten});
-        else
+        if (copyFileReplacing(source, AddPath(workingDir, name)))
             report.copied.append(name);
+        else if (!FileExists(source))
+            report.failed.append({name, CopyFailure::Reason::Missing});
+        else
+            report.failed.append({name, CopyFailure::Reason::NotWritten});
     }
     return report;
 }
