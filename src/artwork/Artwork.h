@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
 
 // Every picture the program shows, painted in code at its exact pixel size.
 namespace artwork {
@@ -16,9 +19,17 @@ QImage movingLogo();  // 294 x 56: the product's name in red LEDs
 QImage makersLogo();  // 377 x 40
 QImage productLogo(); // 350 x 88: the product's logo with the maker's name
 
-QImage controlPad();              // 154 x 154: the eleven function buttons
-QImage pressedImage(int code);    // function code 1..11, sized as its pressed box
-QImage entryIcon(int code);       // 14 x 14, function code 1..11, light grey mask
+QImage controlPad();           // 154 x 154: the eleven function buttons
+QImage pressedImage(int code); // function code 1..11, sized as its pressed box
+// The pad with one button (code 1..11) drawn pressed; 0 draws none pressed.
+QImage controlPadPressed(int pressedCode);
+// Button code alone on a transparent pad-sized image.
+QImage padButton(int code, bool pressed);
+// Pad pixels in which a press selects the button (bounds inclusive).
+QRect padButtonRect(int code);
+// Where the pressed image of button code lies on the pad, in pad pixels.
+QRect pressedImageRect(int code);
+QImage entryIcon(int code); // 14 x 14, function code 1..11, light grey mask
 
 QImage ledSprite(int frame); // 35 x 56, frames 1..8 of the LED sample
 QImage ledMask(int frame);   // 35 x 56, light grey where the sprite is transparent
@@ -29,9 +40,17 @@ QImage splashIcon();        // 32 x 32
 QImage pictureButtonIcon(); // 32 x 32
 
 enum class MoveArrow { GreyUp, GreyDown, GreenUp, GreenDown };
-QImage moveArrow(MoveArrow arrow); // fits inside its button
+QImage moveArrow(MoveArrow arrow);          // fits inside its button
+QSize moveArrowButtonSize(MoveArrow arrow); // the button's size in pixels
 
 QImage splashPicture(int index); // 0..5, sized as the splash window stacks them
 QImage aboutPicture();           // 170 x 127
+
+// Every picture with a name, for looking at them all at once.
+struct NamedPicture {
+    QString name;
+    QImage image;
+};
+QList<NamedPicture> allPictures();
 
 } // namespace artwork
