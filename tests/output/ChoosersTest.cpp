@@ -8,15 +8,20 @@
 #include "output/ProjectCommands.h"
 #include "platform/QtDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +173,50 @@ TEST_F(ChoosersTest, ProgramFilesFilterShowsDirectoriesAndExecutables) {
     EXPECT_EQ(shown(), QStringList({"Beta", "alpha", "browser"}));
     proxy.setActive(false);
     EXPECT_EQ(shown().size(), 5);
+}
+
+} // namespace
+
+namespace {
+
+// The real file dialog, driven from inside its own event loop.
+TEST_F(ChoosersTest, RealBrowserDialogListsTheDirectorysPrograms) {
+    QFile program(elsewhere("browser"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+    QStringList shown;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filters = dialog->nameFilters();
+        auto* view = dialog->findChild<QListView*>("listView");
+        if (view) {
+            const QAbstractItemModel* model = view->model();
+            (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 3; }, 5000);
+            for (int i = 0; i < model->rowCount(view->rootIndex()); ++i) {
+                const QModelIndex index = model->index(i, 0, view->rootIndex());
+                shown.append(index.data().toString());
+                if (shown.constLast() == "browser") // the user clicks the program
+                    view->setCurrentIndex(index);
+            }
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (dialog->isVisible())
+            QMetaObject::invokeMethod(dialog, "reject");
+    });
+    QtDialogs real;
+    FileDialogRequest request;
+    request.filter = "Program Files (*.exe)|*.exe| All Files (*.*)|*.*";
+    request.fileName = "*.exe";
+    request.initialDirectory = outside.path();
+    EXPECT_EQ(real.openFile(request), elsewhere("browser"));
+    EXPECT_EQ(filters.size(), 2);
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"Beta", "alpha", "browser"}));
 }
 
 } // namespace
