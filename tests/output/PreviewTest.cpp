@@ -226,3 +226,18 @@ TEST_F(PreviewTest, ScriptIsNotRewrittenWhileSaveIsOff) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreviewTest, PageThatCannotBeWrittenIsReported) {
+    SetIniValue("General", "Disable DDE", "yes");
+    frm->DisableSaveButton();
+    setProgramDirectory(AddPath(dir.path(), "gone"));
+    dialogs.answerMessage(MsgAnswer::Ok);
+    preview();
+    EXPECT_EQ(dialogs.shown().constLast().title, "Preview Not Written");
+    EXPECT_FALSE(globals().BrowserTask);
+    EXPECT_FALSE(HourglassIsOn());
+}
+
+} // namespace

@@ -406,3 +406,21 @@ TEST_F(ProjectCommandsTest, ExitAnsweredNoDeletesOnlyTheTemporaryScript) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectCommandsTest, ScriptFileThatCannotBeWrittenStopsTheSave) {
+    setProgramDirectory(AddPath(dir.path(), "gone"));
+    setScript(lines);
+    modify();
+    dialogs.answerSaveFile(elsewhere("sign.led"));
+    dialogs.answerMessage(MsgAnswer::Ok);
+    click(4);
+    EXPECT_EQ(lastShown().title, "Script File Not Written");
+    EXPECT_FALSE(QFile::exists(elsewhere("sign.led")));
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_TRUE(globals().ScriptModified);
+    EXPECT_TRUE(globals().ScriptFile.isEmpty());
+}
+
+} // namespace
