@@ -1,5 +1,6 @@
 #include "output/AppletFiles.h"
 #include "core/Paths.h"
+#include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
 #include <QDir>

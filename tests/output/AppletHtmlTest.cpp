@@ -1,4 +1,5 @@
 #include "output/AppletHtml.h"
+#include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
 #include <QDir>

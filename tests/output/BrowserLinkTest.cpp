@@ -1,4 +1,5 @@
 #include "platform/BrowserLink.h"
+#include "support/QtPrint.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 #include "OutputFixture.h"
 
+#include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "script/ScriptEditor.h"
 
@@ -9,6 +10,8 @@ void OutputTest::SetUp() {
     TestProgram::SetUp();
     ASSERT_TRUE(outside.isValid());
     frm = std::make_unique<FrmMain>();
+    HourglassOn(); // as start-up leaves it for the load
+    frm->Form_Load();
 }
 
 void OutputTest::TearDown() {

@@ -2,6 +2,7 @@
 
 #include "mainwindow/FrmMain.h"
 #include "platform/BrowserLink.h"
+#include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
 #include <QStringList>
@@ -10,8 +11,8 @@
 
 class ScriptEditor;
 
-// A main window in a fresh program directory, with a browser link that
-// cannot be opened unless a test installs another.
+// A loaded main window in a fresh program directory, with a browser link
+// that cannot be opened unless a test installs another.
 class OutputTest : public TestProgram {
 protected:
     void SetUp() override;

@@ -286,6 +286,7 @@ TEST_F(ProjectCommandsTest, NewSetsTheOptionsNewDefaults) {
     before.appColor = "9,9,9";
     before.border = false;
     frm->options->setValues(before);
+    frm->DisableSaveButton();
     click(1);
     AppletOptions expected; // as the load sets them ...
     expected.ledBackColor = "255,255,255";
@@ -366,17 +367,20 @@ TEST_F(ProjectCommandsTest, SaveNewOpenGivesBackTheScript) {
 TEST_F(ProjectCommandsTest, SaveNewOpenGivesBackTheOptions) {
     if (!optionsTabLanded())
         GTEST_SKIP() << "the Options tab is not in this build yet";
-    AppletOptions o = unusualOptions();
-    o.border = false;
-    frm->options->setValues(o);
-    setScript(lines);
-    modify();
-    dialogs.answerSaveFile(elsewhere("sign.led"));
-    click(4);
-    click(1);
-    dialogs.answerOpenFile(elsewhere("sign.led"));
-    click(3);
-    EXPECT_EQ(frm->options->values(), o);
+    for (const bool border : {true, false}) {
+        AppletOptions o = unusualOptions();
+        o.border = border;
+        frm->options->setValues(o);
+        const AppletOptions before = frm->options->values();
+        setScript(lines);
+        modify();
+        dialogs.answerSaveFile(elsewhere("sign.led"));
+        click(4);
+        click(1);
+        dialogs.answerOpenFile(elsewhere("sign.led"));
+        click(3);
+        EXPECT_EQ(frm->options->values(), before) << "border " << border;
+    }
 }
 
 TEST_F(ProjectCommandsTest, ToolbarButtonsReachTheCommands) {

@@ -1,4 +1,5 @@
 #include "output/ProjectFile.h"
+#include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
 #include <QDir>

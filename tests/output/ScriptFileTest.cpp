@@ -1,6 +1,7 @@
 #include "output/ScriptFile.h"
 #include "core/Paths.h"
 #include "core/Program.h"
+#include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
