@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HelpFile.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,7 +20,7 @@ QWidget* makeWindow(const QList<HelpTopic>& topics, QWidget* owner) {
     window->setObjectName(QStringLiteral("frmHelp"));
     window->setWindowTitle(title);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(640, 420);
+    window->resize(820, 460);
 
     auto* list = new QListWidget(window);
     list->setObjectName(QStringLiteral("lstTopics"));
@@ -27,6 +28,9 @@ QWidget* makeWindow(const QList<HelpTopic>& topics, QWidget* owner) {
     auto* text = new QPlainTextEdit(window);
     text->setObjectName(QStringLiteral("txtTopic"));
     text->setReadOnly(true);
+    // The help text is laid out in lines and columns of its own.
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (const HelpTopic& t : topics) {
         auto* item = new QListWidgetItem(t.title, list);
         item->setData(Qt::UserRole, t.text);
