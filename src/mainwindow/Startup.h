@@ -4,6 +4,10 @@
 // the splash window or the main window.
 void Main();
 
+// Creates, loads and shows the main window; the busy pointer is on already
+// and the load ends it. The splash window calls it as it closes.
+void ShowMainWindow();
+
 // The orderly exit: asks about unsaved changes, writes the changed
 // preferences and ends the program. Comes back only when the user cancels.
 void ExitProgram();
