@@ -6,16 +6,31 @@
 
 #include <cmath>
 
+namespace {
+// Only spaces count here, as in the colour boxes' own trimming: a tab stays.
+QString trimmedOfSpaces(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+} // namespace
+
 ColourValue ParseColour(QString& colourText) {
-    colourText = colourText.trimmed();
-    const auto field = [](QStringView s) {
-        const double v = leadingNumber(s);
-        return std::isfinite(v) ? static_cast<qint64>(v) : 0;
-    };
-    const qint64 red = field(QStringView(colourText).left(3));
-    const qint64 green = field(QStringView(colourText).mid(4, 3));
-    const qint64 blue = field(QStringView(colourText).right(3));
-    return static_cast<ColourValue>(red + green * 256 + blue * 65536);
+    colourText = trimmedOfSpaces(colourText);
+    const QStringView text(colourText);
+    const double red = leadingNumber(text.left(3));
+    const double green = text.size() > 4 ? leadingNumber(text.mid(4, 3)) : 0;
+    const double blue = leadingNumber(text.right(3));
+    // The sum becomes a 32-bit value rounding half to even; a sum that does
+    // not fit gives 0.
+    const double sum = std::nearbyint(red + green * 256 + blue * 65536);
+    if (!std::isfinite(sum) || sum < -2147483648.0 || sum > 2147483647.0)
+        return 0;
+    return static_cast<ColourValue>(sum);
 }
 
 ColourValue ParseColour(const QString& colourText) {
@@ -31,7 +46,9 @@ int byteOf(ColourValue value, int shift) {
 } // namespace
 
 QString PaddedColourText(ColourValue value) {
-    const auto three = [](int v) { return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0')); };
+    const auto three = [](int v) {
+        return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
+    };
     return three(byteOf(value, 0)) + u',' + three(byteOf(value, 8)) + u',' +
            three(byteOf(value, 16));
 }

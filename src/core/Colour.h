@@ -7,9 +7,10 @@
 // red + green * 256 + blue * 65536.
 using ColourValue = qint32;
 
-// Trims the caller's text in place, then reads red from its first three
-// characters, green from characters 5 to 7 and blue from its last three, each
-// as a leading decimal number (0 where none leads).
+// Trims the spaces around the caller's text in place, then reads red from its
+// first three characters, green from characters 5 to 7 and blue from its last
+// three, each by the leading-number rule (0 where none leads). Only the padded
+// form "RRR,GGG,BBB" reads exactly: "0,0,255" gives blue 255 and green 255.
 ColourValue ParseColour(QString& colourText);
 ColourValue ParseColour(const QString& colourText);
 

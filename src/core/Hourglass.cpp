@@ -16,4 +16,6 @@ void HourglassOff() {
         QGuiApplication::restoreOverrideCursor();
 }
 
-bool HourglassIsOn() { return qGuiApp && QGuiApplication::overrideCursor() != nullptr; }
+bool HourglassIsOn() {
+    return qGuiApp && QGuiApplication::overrideCursor() != nullptr;
+}

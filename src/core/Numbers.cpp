@@ -7,43 +7,84 @@
 
 namespace {
 
-bool isValBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
-// The text read as Val reads it: blanks removed everywhere, then the longest
-// leading decimal number.
+int hexDigit(QChar c) {
+    if (isAsciiDigit(c))
+        return c.unicode() - '0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - 'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - 'A' + 10;
+    return -1;
+}
+
+// "&H" and "&O" numbers: up to four hexadecimal digits
+// (or an octal value up to 0xFFFF) make a 16-bit integer, up to eight digits
+// a 32-bit one, so "&HFFFF" is -1 and "&H10000" is 65536.
+double prefixedNumber(QStringView s) {
+    const bool hex = s[1] == u'h' || s[1] == u'H';
+    const int base = hex ? 16 : 8;
+    quint64 value = 0;
+    int digits = 0;
+    for (qsizetype i = 2; i < s.size(); ++i) {
+        const int d = hexDigit(s[i]);
+        if (d < 0 || d >= base)
+            break;
+        value = value * base + quint64(d);
+        ++digits;
+    }
+    const bool shortForm = hex ? digits <= 4 : value <= 0xFFFF;
+    const bool longForm = hex ? digits <= 8 : value <= 0xFFFFFFFF;
+    if (shortForm)
+        return double(qint16(quint16(value)));
+    if (longForm)
+        return double(qint32(quint32(value)));
+    return double(qint64(value));
+}
+
+// The leading-number rule: spaces, tabs and line feeds removed everywhere,
+// then the longest leading number.
 double valOf(QStringView text) {
     QString s;
     s.reserve(text.size());
     for (QChar c : text)
-        if (!isValBlank(c))
+        if (c != u' ' && c != u'\t' && c != u'\n')
             s.append(c);
 
+    if (s.size() >= 2 && s[0] == u'&' &&
+        (s[1] == u'h' || s[1] == u'H' || s[1] == u'o' || s[1] == u'O'))
+        return prefixedNumber(s);
+
     qsizetype i = 0;
-    QString number;
+    QByteArray number;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        number.append(s[i++]);
+        number.append(char(s[i++].unicode()));
     bool digits = false;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-        number.append(s[i++]);
+    while (i < s.size() && isAsciiDigit(s[i])) {
+        number.append(char(s[i++].unicode()));
         digits = true;
     }
     if (i < s.size() && s[i] == u'.') {
-        number.append(s[i++]);
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-            number.append(s[i++]);
+        number.append('.');
+        ++i;
+        while (i < s.size() && isAsciiDigit(s[i])) {
+            number.append(char(s[i++].unicode()));
             digits = true;
         }
     }
     if (!digits)
         return 0;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
-        QString exponent = QStringLiteral("e");
+        QByteArray exponent("e");
         qsizetype j = i + 1;
         if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
-            exponent.append(s[j++]);
+            exponent.append(char(s[j++].unicode()));
         bool expDigits = false;
-        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
-            exponent.append(s[j++]);
+        while (j < s.size() && isAsciiDigit(s[j])) {
+            exponent.append(char(s[j++].unicode()));
             expDigits = true;
         }
         if (expDigits)
@@ -53,6 +94,128 @@ double valOf(QStringView text) {
     const double v = number.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
 }
+
+// Reads the whole text as a number the way the strict rule does: blanks
+// around it, one sign in front or behind, "(n)" for a negative, the locale's
+// currency symbol, "&H"/"&O" numbers, the locale's thousands separators among
+// the integer digits (where they stand is not checked), its decimal separator
+// and an exponent. Anything left over makes the text no number.
+class StrictReader {
+public:
+    explicit StrictReader(QStringView text) : s(text) {}
+
+    std::optional<double> read() {
+        bool plus = false, minus = false, currency = false, parens = false;
+        for (;;) {
+            if (pos < s.size() && s[pos].isSpace())
+                ++pos;
+            else if (!plus && !minus && take(u"+"))
+                plus = true;
+            else if (!plus && !minus && (take(u"-") || take(locale.negativeSign())))
+                minus = true;
+            else if (!currency && take(locale.currencySymbol()))
+                currency = true;
+            else if (!parens && take(u"("))
+                parens = true;
+            else
+                break;
+        }
+
+        double magnitude = 0;
+        if (pos + 1 < s.size() && s[pos] == u'&' && QStringLiteral("hHoO").contains(s[pos + 1])) {
+            const qsizetype start = pos;
+            pos += 2;
+            const int base = (s[start + 1] == u'h' || s[start + 1] == u'H') ? 16 : 8;
+            const qsizetype first = pos;
+            while (pos < s.size() && hexDigit(s[pos]) >= 0 && hexDigit(s[pos]) < base)
+                ++pos;
+            if (pos == first)
+                return std::nullopt;
+            magnitude = prefixedNumber(s.mid(start, pos - start));
+        } else {
+            const auto parsed = decimal();
+            if (!parsed)
+                return std::nullopt;
+            magnitude = *parsed;
+        }
+
+        bool closed = false;
+        for (;;) {
+            if (pos < s.size() && s[pos].isSpace())
+                ++pos;
+            else if (!plus && !minus && take(u"+"))
+                plus = true;
+            else if (!plus && !minus && (take(u"-") || take(locale.negativeSign())))
+                minus = true;
+            else if (!currency && take(locale.currencySymbol()))
+                currency = true;
+            else if (parens && !closed && take(u")"))
+                closed = true;
+            else
+                break;
+        }
+        if (pos != s.size() || parens != closed || (parens && minus))
+            return std::nullopt;
+        const double value = (minus || parens) ? -magnitude : magnitude;
+        if (!std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    bool take(QStringView what) {
+        if (what.isEmpty() || !s.mid(pos).startsWith(what))
+            return false;
+        pos += what.size();
+        return true;
+    }
+
+    std::optional<double> decimal() {
+        QByteArray number;
+        bool digits = false;
+        const QString group = locale.groupSeparator();
+        const QString point = locale.decimalPoint();
+        for (;;) {
+            if (pos < s.size() && isAsciiDigit(s[pos])) {
+                number.append(char(s[pos++].unicode()));
+                digits = true;
+            } else if (!take(group)) {
+                break;
+            }
+        }
+        if (take(point)) {
+            number.append('.');
+            while (pos < s.size() && isAsciiDigit(s[pos])) {
+                number.append(char(s[pos++].unicode()));
+                digits = true;
+            }
+        }
+        if (!digits)
+            return std::nullopt;
+        if (pos < s.size() && QStringLiteral("eEdD").contains(s[pos])) {
+            ++pos;
+            number.append('e');
+            if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-'))
+                number.append(char(s[pos++].unicode()));
+            bool expDigits = false;
+            while (pos < s.size() && isAsciiDigit(s[pos])) {
+                number.append(char(s[pos++].unicode()));
+                expDigits = true;
+            }
+            if (!expDigits)
+                return std::nullopt;
+        }
+        bool ok = false;
+        const double v = number.toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return v;
+    }
+
+    QStringView s;
+    qsizetype pos = 0;
+    const QLocale locale;
+};
 
 // Rounds |value| half away from zero at the given number of decimals, working
 // on its 15 significant decimal digits rather than on its binary value.
@@ -104,28 +267,26 @@ void roundDecimal(double value, int decimals, QString& integerPart, QString& fra
 
 } // namespace
 
-double leadingNumber(QStringView text) { return valOf(text); }
+double leadingNumber(QStringView text) {
+    return valOf(text);
+}
 
 std::optional<double> strictNumber(QStringView text) {
-    const QString t = text.trimmed().toString();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double v = QLocale::system().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return StrictReader(text).read();
 }
 
 QString plainNumberText(double value) {
     if (value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
-    QLocale locale = QLocale::system();
+    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    return locale.toString(value, 'g', 15).replace(u'e', u'E');
 }
 
 QString formatNumber(double value, const QString& picture) {
+    const QLocale locale;
+    if (!std::isfinite(value))
+        return locale.toString(value);
     const qsizetype point = picture.indexOf(u'.');
     const QStringView intPicture = QStringView(picture).left(point < 0 ? picture.size() : point);
     const int decimals = point < 0 ? 0 : int(picture.size() - point - 1);
@@ -138,7 +299,6 @@ QString formatNumber(double value, const QString& picture) {
     if (integerPart.size() < minIntegerDigits)
         integerPart = QString(minIntegerDigits - integerPart.size(), u'0') + integerPart;
 
-    const QLocale locale = QLocale::system();
     QString text = integerPart;
     if (decimals > 0)
         text += locale.decimalPoint() + fraction;

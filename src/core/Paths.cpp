@@ -2,11 +2,41 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 constexpr QChar separator = u'/';
 
-bool hasWildcard(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
+bool hasWildcard(const QString& s) {
+    return s.contains(u'*') || s.contains(u'?');
+}
+
+// A name pattern as a directory search reads it: "*" any run of characters,
+// "?" any one, letter case ignored, every other character itself; a pattern
+// ending in ".*" also matches the name without an extension ("*.*" matches
+// "README").
+QRegularExpression patternExpression(const QString& pattern) {
+    QString body = pattern;
+    QString tail;
+    if (body.endsWith(QStringLiteral(".*"))) {
+        body.chop(2);
+        tail = QStringLiteral("(\\..*)?");
+    }
+    QString expression;
+    for (QChar c : body) {
+        if (c == u'*')
+            expression += QStringLiteral(".*");
+        else if (c == u'?')
+            expression += u'.';
+        else
+            expression += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression + tail),
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
+}
 } // namespace
 
 QString AddPath(const QString& directory, const QString& file) {
@@ -27,11 +57,14 @@ bool FileExists(const QString& path) {
     const QString name = GetFileName(path);
     if (hasWildcard(name)) {
         const qsizetype cut = path.lastIndexOf(separator);
-        const QString dir = cut < 0 ? QStringLiteral(".") : (cut == 0 ? QStringLiteral("/") : path.left(cut));
-        QDir d(dir);
-        d.setNameFilters({name});
-        d.setFilter(QDir::Files);
-        return !d.entryList().isEmpty();
+        const QString dir =
+            cut < 0 ? QStringLiteral(".") : (cut == 0 ? QStringLiteral("/") : path.left(cut));
+        if (hasWildcard(dir))
+            return false;
+        const QRegularExpression expression = patternExpression(name);
+        const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        return std::any_of(files.cbegin(), files.cend(),
+                           [&](const QString& file) { return expression.match(file).hasMatch(); });
     }
     const QFileInfo info(path);
     return info.exists() && info.isFile();
@@ -44,9 +77,12 @@ bool DirExists(const QString& path) {
 }
 
 QString GetDirectory(const QString& path) {
-    const QFileInfo info(path);
-    if (!path.isEmpty() && info.exists() && info.isFile())
-        return info.absolutePath();
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        const qsizetype cut = path.lastIndexOf(separator);
+        if (cut < 0)
+            return QFileInfo(path).absolutePath();
+        return cut == 0 ? QString(separator) : path.left(cut);
+    }
     QString dir = path;
     while (dir.size() > 1 && dir.endsWith(separator))
         dir.chop(1);

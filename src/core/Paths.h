@@ -10,14 +10,17 @@
 QString AddPath(const QString& directory, const QString& file);
 
 // True when the path is not empty and names an existing plain file; a
-// wildcard pattern in the last component answers true when it matches a file.
+// wildcard pattern ("*", "?") in the last component answers true when it
+// matches a file there, ignoring letter case ("*.*" matches names without a
+// dot too). A directory is no file, so a path ending in "/" gives false.
 bool FileExists(const QString& path);
 
 // True when the path is not empty and names an existing directory or file.
 bool DirExists(const QString& path);
 
-// A directory: an existing file gives its directory, a directory loses its
-// trailing separator, the root stays "/".
+// A directory: an existing file gives the path before its last separator (a
+// bare file name its absolute directory), any other path loses its trailing
+// separators, the root stays "/".
 QString GetDirectory(const QString& path);
 
 // The text after the last separator.

@@ -38,20 +38,29 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-// The section name of a "[name]" line, or a null string for any other line.
+// The section name of a "[name]" line, or a null string for any other line; a
+// line without the closing "]" is no section header.
 QString sectionName(const QString& line) {
     const QString t = trimmed(line);
     if (!t.startsWith(u'['))
         return {};
     const qsizetype close = t.indexOf(u']');
-    const QString name = trimmed(QStringView(t).mid(1, close < 0 ? -1 : close - 1));
+    if (close < 0)
+        return {};
+    const QString name = trimmed(QStringView(t).mid(1, close - 1));
     return name.isNull() ? QStringLiteral("") : name;
 }
 
-bool keyOf(const QString& line, QString& key, QString& value) {
+// The entry of a line inside a section: its key and value. A line without "="
+// is an entry without a value (found, but it reads as empty); a blank line is
+// no entry at all.
+bool entryOf(const QString& line, QString& key, QString& value) {
     const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0)
-        return false;
+    if (eq < 0) {
+        key = trimmed(line);
+        value.clear();
+        return !key.isEmpty();
+    }
     key = trimmed(QStringView(line).left(eq));
     value = trimmed(QStringView(line).mid(eq + 1));
     return true;
@@ -93,7 +102,7 @@ QString valueInText(const QString& text, const QString& section, const QString& 
         if (!sectionName(lines[i]).isNull())
             break;
         QString k, v;
-        if (keyOf(lines[i], k, v) && sameName(k, wantedKey))
+        if (entryOf(lines[i], k, v) && sameName(k, wantedKey))
             return unquoted(v);
     }
     return {};
@@ -122,7 +131,7 @@ QString textWithValue(const QString& text, const QString& section, const QString
             if (!sectionName(lines[i]).isNull())
                 break;
             QString k, v;
-            if (keyOf(lines[i], k, v) && sameName(k, wantedKey)) {
+            if (entryOf(lines[i], k, v) && sameName(k, wantedKey)) {
                 lines[i] = k + u'=' + newValue;
                 replaced = true;
                 break;

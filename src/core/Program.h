@@ -41,8 +41,9 @@ void resetGlobals();
 QString programDirectory();
 void setProgramDirectory(const QString& directory);
 
-// How the orderly exit finally ends the program. The default quits the
-// application's event loop; tests replace it to observe the end.
+// How the orderly exit finally ends the program. The default hides the
+// windows and quits the application's event loops; tests replace it to
+// observe the end.
 using ProgramEnd = std::function<void()>;
 void setProgramEnd(ProgramEnd end);
 void endProgram();

@@ -4,14 +4,16 @@
 #include <QSaveFile>
 
 QByteArray toEightBit(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (QChar c : text)
-        bytes.append(c.unicode() < 256 ? char(c.unicode()) : '?');
+        *out++ = c.unicode() < 256 ? char(c.unicode()) : '?';
     return bytes;
 }
 
-QString fromEightBit(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QString fromEightBit(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes);
+}
 
 ReadResult readTextFile(const QString& path, QString& text) {
     text.clear();

@@ -11,7 +11,9 @@ constexpr int twipsToPixels(double twips) {
     return static_cast<int>(twips >= 0 ? twips / TwipsPerPixel + 0.5 : twips / TwipsPerPixel - 0.5);
 }
 
-constexpr double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
+constexpr double pixelsToTwips(double pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 // A design rectangle (Left, Top, Width, Height in twips) in pixels.
 constexpr QRect twipsRect(int left, int top, int width, int height) {

@@ -1,57 +1,100 @@
 #include "mainwindow/FrmMain.h"
 
 #include "artwork/Artwork.h"
+#include "core/Colour.h"
+#include "core/Hourglass.h"
 #include "core/Program.h"
+#include "core/Settings.h"
 #include "core/Units.h"
+#include "mainwindow/LogoStrip.h"
+#include "mainwindow/PreferencesTab.h"
+#include "mainwindow/Startup.h"
 #include "options/OptionsTab.h"
 #include "output/ProjectCommands.h"
-#include "mainwindow/PreferencesTab.h"
 #include "pictures/PictureEditor.h"
+#include "platform/PictureBox.h"
 #include "platform/TabControl.h"
+#include "platform/TextBox.h"
 #include "platform/Toolbar.h"
 #include "script/ScriptEditor.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 FrmMain* instance = nullptr;
+
+const QColor LightGrey(192, 192, 192);
+
+// The classic dialog font; where it is missing, a sans serif of like width.
+QFont classicFont() {
+    const QString family = QStringLiteral("MS Sans Serif");
+    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                                        QStringLiteral("DejaVu Sans")});
+    QFont font(family);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+// The light-grey rectangle behind a tab page's controls, edged like a page.
+// Mouse moves pass through it to the page, as they would through a drawn shape.
+void addPageShape(QWidget* page, const char* name, int heightTwips) {
+    auto* shape = new QFrame(page);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setGeometry(twipsRect(0, 300, 8535, heightTwips));
+    shape->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    shape->setLineWidth(1);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape->setAutoFillBackground(true);
+    QPalette pal = shape->palette();
+    pal.setColor(QPalette::Window, LightGrey);
+    shape->setPalette(pal);
+    shape->lower();
+}
 } // namespace
 
-FrmMain* frmMain() { return instance; }
+FrmMain* frmMain() {
+    return instance;
+}
 
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     instance = this;
     setObjectName(QStringLiteral("frmMain"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Lumetta 1.4"));
+    setWindowIcon(QIcon(QPixmap::fromImage(artwork::mainWindowIcon())));
     setFixedSize(581, 444);
+    setFont(classicFont());
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, LightGrey);
+    pal.setColor(QPalette::Button, LightGrey);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(pal);
 
-    TabMain = new TabControl(this);
-    TabMain->setObjectName(QStringLiteral("TabMain"));
-    TabMain->setGeometry(twipsRect(75, 1230, 8535, 4890));
-    mainPage = TabMain->addTab(QStringLiteral("Main"));
-    optionsPage = TabMain->addTab(QStringLiteral("Options"));
-    preferencesPage = TabMain->addTab(QStringLiteral("Preferences"));
+    for (int k = 1; k <= 8; ++k) {
+        imglstMask.add(artwork::ledMask(k));
+        imglstSprite.add(artwork::ledSprite(k));
+    }
 
+    logo = new LogoStrip(*this);
     buildToolbar();
-
-    const auto timer = [this](const char* name, int interval) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(interval);
-        return t;
-    };
-    tmrLumo = timer("tmrLumo", 200);
-    tmrLED = timer("tmrLED", 600);
-    tmrHelp = timer("tmrHelp", 700);
-    tmrMoreHelp = timer("tmrMoreHelp", 700);
-
-    mnuMain = new QMenu(QStringLiteral("Popup"), this);
-    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    buildTabs();
+    buildPopupMenu();
+    buildTimers();
 
     script = new ScriptEditor(*this, mainPage);
     pictures = new PictureEditor(*this, mainPage);
@@ -59,6 +102,12 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     preferences = new PreferencesTab(*this, preferencesPage);
     commands = new ProjectCommands(*this);
     connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
+    connect(TabMain, &TabControl::tabClick, this, &FrmMain::tabMain_Click);
+    connect(tmrLumo, &QTimer::timeout, logo, &LogoStrip::tmrLumo_Timer);
+    connect(tmrLED, &QTimer::timeout, options, &OptionsTab::tmrLED_Timer);
+    tmrLumo->start();
+    tmrLED->start();
+    script->txtDisplay->installEventFilter(this);
 }
 
 FrmMain::~FrmMain() {
@@ -78,15 +127,67 @@ void FrmMain::buildToolbar() {
         int image;
     };
     const Button buttons[] = {{"New", "New Lumetta Applet", 2}, {"Preview", "Preview", 1},
-                              {"Open", "Open A LED File", 3},    {"Save", "Save LED File", 4},
-                              {"Compile", "Compile Applet", 5},  {"Help", "Help", 6},
+                              {"Open", "Open A LED File", 3},   {"Save", "Save LED File", 4},
+                              {"Compile", "Compile Applet", 5}, {"Help", "Help", 6},
                               {"Quit", "Quit The Program", 7}};
     for (const Button& b : buttons)
         tbarMain->addButton(QString::fromLatin1(b.caption), QString::fromLatin1(b.tip),
-                            ilistMain.image(b.image));
+                            ilistMain.masked(b.image));
+    // Toolbar buttons never take the focus from the control being edited.
+    for (int k = 1; k <= tbarMain->buttonCount(); ++k)
+        tbarMain->button(k)->setFocusPolicy(Qt::NoFocus);
     tbarMain->setButtonEnabled(2, false);
     tbarMain->setButtonEnabled(4, false);
     tbarMain->setButtonEnabled(5, false);
+    // In front of the logo strip, over its black band.
+    tbarMain->raise();
+}
+
+void FrmMain::buildTabs() {
+    TabMain = new TabControl(this);
+    TabMain->setObjectName(QStringLiteral("TabMain"));
+    TabMain->setGeometry(twipsRect(75, 1230, 8535, 4890));
+    mainPage = TabMain->addTab(QStringLiteral("Main"));
+    optionsPage = TabMain->addTab(QStringLiteral("Options"));
+    preferencesPage = TabMain->addTab(QStringLiteral("Preferences"));
+    QFont captions(QStringLiteral("MS Sans Serif"));
+    captions.setPointSizeF(8.25);
+    TabMain->tabBar()->setFont(captions);
+    addPageShape(mainPage, "Shape3", 4590);
+    addPageShape(optionsPage, "Shape2", 4590);
+    addPageShape(preferencesPage, "Shape1", 4575);
+}
+
+void FrmMain::buildPopupMenu() {
+    mnuMain = new QMenu(QStringLiteral("Popup"), this);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    const auto item = [this](const char* name, const char* caption) {
+        QAction* action = mnuMain->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mnuCut = item("mnuCut", "Cut");
+    mnuCopy = item("mnuCopy", "Copy");
+    mnuPaste = item("mnuPaste", "Paste");
+    mnuPaste->setEnabled(false);
+    mnuMain->addSeparator()->setObjectName(QStringLiteral("mnuSeparator2"));
+    mnuColor = item("mnuColor", "Change &Color");
+    mnuDelete = item("mnuDelete", "&Delete");
+    mnuMain->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+    mnuCancel = item("mnuCancel", "C&ancel Menu");
+}
+
+void FrmMain::buildTimers() {
+    const auto timer = [this](const char* name, int interval) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        return t;
+    };
+    tmrLumo = timer("tmrLumo", 200);
+    tmrLED = timer("tmrLED", 600);
+    tmrHelp = timer("tmrHelp", 700);
+    tmrMoreHelp = timer("tmrMoreHelp", 700);
 }
 
 void FrmMain::EnableDocumentButtons() {
@@ -95,7 +196,9 @@ void FrmMain::EnableDocumentButtons() {
     tbarMain->setButtonEnabled(5, true);
 }
 
-void FrmMain::DisableSaveButton() { tbarMain->setButtonEnabled(4, false); }
+void FrmMain::DisableSaveButton() {
+    tbarMain->setButtonEnabled(4, false);
+}
 
 void FrmMain::markModified() {
     if (FormLoading)
@@ -104,6 +207,105 @@ void FrmMain::markModified() {
     globals().ScriptModified = true;
 }
 
-bool FrmMain::saveEnabled() const { return tbarMain->isButtonEnabled(4); }
+bool FrmMain::saveEnabled() const {
+    return tbarMain->isButtonEnabled(4);
+}
 
-void FrmMain::Form_Load() { show(); }
+void FrmMain::Form_Load() {
+    ProgramState& g = globals();
+    g.DebugMode = false;
+    FormLoading = true;
+
+    preferences->txtBrowser->setText(
+        GetIniValue(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
+    preferences->txtWorkingDir->setText(
+        GetIniValue(QStringLiteral("File Locations"), QStringLiteral("Working Directory")));
+
+    const QString off = QStringLiteral("Off");
+    g.SplashPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Splash"));
+    (g.SplashPref == off ? preferences->optSplashOff : preferences->optSplashOn)->setChecked(true);
+    g.SplashPref.clear();
+
+    g.ToolTipsPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Tool Tips"));
+    (g.ToolTipsPref == off ? preferences->optTipsOff : preferences->optTipsOn)->setChecked(true);
+    g.ToolTipsPref.clear();
+
+    g.DisplayPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Display"));
+    const bool displayOff = g.DisplayPref == off;
+    (displayOff ? preferences->OptDisplayOff : preferences->OptDisplayOn)->setChecked(true);
+    logo->picLED->setVisible(!displayOff);
+    g.DisplayPref.clear();
+
+    options->fillLists();
+    script->txtStartSpace->setText(QStringLiteral("5"));
+    script->txtEndSpace->setText(QStringLiteral("5"));
+    script->txtDelay->setText(QStringLiteral("50"));
+    options->setLoadDefaults();
+    options->setSampleColours(ParseColour(QStringLiteral("128,128,128")),
+                              ParseColour(QStringLiteral("192,192,192")));
+
+    tbarMain->setButtonWidth(47);
+    script->txtDisplay->setSelection(0, int(script->txtDisplay->text().size()));
+
+    centreOnScreen();
+    show();
+    QCoreApplication::processEvents();
+    // The window's frame is known only once it is shown.
+    centreOnScreen();
+    HourglassOff();
+    FormLoading = false;
+}
+
+void FrmMain::centreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+void FrmMain::Form_Activate() {
+    QCoreApplication::processEvents();
+    tbarMain->setButtonWidth(47);
+}
+
+void FrmMain::tabMain_Click(int) {
+    if (TabMain->currentTab() != 0)
+        return;
+    QLineEdit* txtDisplay = script->txtDisplay;
+    if (!FormLoading)
+        txtDisplay->setFocus();
+    QCoreApplication::processEvents();
+    txtDisplay->setSelection(0, int(txtDisplay->text().size()));
+}
+
+void FrmMain::Form_Unload(int& Cancel) {
+    if (!ExitProgram())
+        Cancel = 1;
+}
+
+// A line edit drops its selection when its window becomes active while it
+// has no focus; the selection that the load and the tab switch make stays.
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == script->txtDisplay && event->type() == QEvent::WindowActivate)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FrmMain::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return handled;
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    int Cancel = 0;
+    Form_Unload(Cancel);
+    if (Cancel)
+        event->ignore();
+    else
+        event->accept();
+}

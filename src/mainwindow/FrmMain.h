@@ -5,10 +5,12 @@
 
 #include <QWidget>
 
+class LogoStrip;
 class OptionsTab;
 class PictureEditor;
 class PreferencesTab;
 class ProjectCommands;
+class QAction;
 class QMenu;
 class QTimer;
 class ScriptEditor;
@@ -45,8 +47,16 @@ public:
     ImageList imglstMask{QSize(35, 56), QColor(192, 192, 192)};
     ImageList imglstSprite{QSize(35, 56), QColor(192, 192, 192)};
 
+    // The popup menu over the script list; the script editor wires its items.
     QMenu* mnuMain = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuColor = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuCancel = nullptr;
 
+    LogoStrip* logo = nullptr;
     ScriptEditor* script = nullptr;
     PictureEditor* pictures = nullptr;
     OptionsTab* options = nullptr;
@@ -62,10 +72,26 @@ public:
     // An enabled Save button is the only record of unsaved changes.
     bool saveEnabled() const;
 
+    // Reads the settings, fills the defaults, centres and shows the window.
     void Form_Load();
+    // Each time the window becomes the program's active window.
+    void Form_Activate();
+    // After the shown tab changed; previousTab is not looked at.
+    void tabMain_Click(int previousTab);
+    // Closing runs the orderly exit; a non-zero Cancel keeps the window open.
+    void Form_Unload(int& Cancel);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildToolbar();
+    void buildTabs();
+    void buildPopupMenu();
+    void buildTimers();
+    void centreOnScreen();
 };
 
 // The one main window, once it has been created.

@@ -1,12 +1,161 @@
 #include "mainwindow/PreferencesTab.h"
 
+#include "artwork/Artwork.h"
+#include "core/Program.h"
+#include "core/Settings.h"
+#include "core/Units.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/LogoStrip.h"
+#include "output/ProjectCommands.h"
+#include "platform/Frame.h"
+#include "platform/PictureBox.h"
+#include "platform/ThreeD.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 PreferencesTab::PreferencesTab(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
-    txtBrowser = new QLineEdit(page);
-    txtBrowser->setObjectName(QStringLiteral("txtBrowser"));
-    txtWorkingDir = new QLineEdit(page);
-    txtWorkingDir->setObjectName(QStringLiteral("txtWorkingDir"));
+    QGroupBox* fraPreferences = frame(page, "fraPreferences", "", twipsRect(1050, 390, 6720, 4290));
+
+    auto* picFillSpace = new PictureBox(fraPreferences);
+    picFillSpace->setObjectName(QStringLiteral("picFillSpace"));
+    picFillSpace->setGeometry(twipsRect(720, 195, 5250, 1305));
+    picFillSpace->setBackColor(picFillSpace->palette().color(QPalette::Base));
+    picFillSpace->setPicture(artwork::productLogo());
+
+    QGroupBox* fraSplash =
+        frame(fraPreferences, "fraSplash", "Splash Screen", twipsRect(735, 1650, 1485, 960));
+    optSplashOn = option(fraSplash, "optSplashOn", "On", twipsRect(330, 255, 780, 330),
+                         &PreferencesTab::optSplashOn_Click);
+    optSplashOff = option(fraSplash, "optSplashOff", "Off", twipsRect(330, 585, 855, 300),
+                          &PreferencesTab::optSplashOff_Click);
+
+    QGroupBox* Frame2 =
+        frame(fraPreferences, "Frame2", "Menu Display", twipsRect(2640, 1650, 1485, 960));
+    OptDisplayOn = option(Frame2, "OptDisplayOn", "On", twipsRect(360, 240, 780, 330),
+                          &PreferencesTab::OptDisplayOn_Click);
+    OptDisplayOff = option(Frame2, "OptDisplayOff", "Off", twipsRect(375, 570, 855, 300),
+                           &PreferencesTab::OptDisplayOff_Click);
+
+    QGroupBox* fraToolTips =
+        frame(fraPreferences, "fraToolTips", "Tool Tips", twipsRect(4515, 1635, 1440, 975));
+    optTipsOn = option(fraToolTips, "optTipsOn", "On", twipsRect(345, 240, 840, 345),
+                       &PreferencesTab::optTipsOn_Click);
+    optTipsOff = option(fraToolTips, "optTipsOff", "Off", twipsRect(345, 570, 765, 285),
+                        &PreferencesTab::optTipsOff_Click);
+
+    QGroupBox* fraBrowser =
+        frame(fraPreferences, "fraBrowser", "Browser Location", twipsRect(720, 2730, 5250, 660));
+    txtBrowser = locationBox(fraBrowser, "txtBrowser", twipsRect(105, 285, 4665, 285),
+                             &PreferencesTab::txtBrowser_Change);
+    ssOpenBrowser = folderButton(fraBrowser, "ssOpenBrowser", &PreferencesTab::ssOpenBrowser_Click);
+
+    QGroupBox* fraWorkingDirectory = frame(fraPreferences, "fraWorkingDirectory",
+                                           "Working Directory", twipsRect(720, 3495, 5250, 660));
+    txtWorkingDir = locationBox(fraWorkingDirectory, "txtWorkingDir", twipsRect(90, 270, 4665, 285),
+                                &PreferencesTab::txtWorkingDir_Change);
+    ssOpenWorkDir =
+        folderButton(fraWorkingDirectory, "ssOpenWorkDir", &PreferencesTab::ssOpenWorkDir_Click);
+
+    // As designed; the handlers are for choices made later.
+    for (QRadioButton* on : {optSplashOn, OptDisplayOn, optTipsOn}) {
+        const QSignalBlocker quiet(on);
+        on->setChecked(true);
+    }
+}
+
+QGroupBox* PreferencesTab::frame(QWidget* parent, const char* name, const char* caption,
+                                 const QRect& at) {
+    auto* box = new Frame(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(at);
+    return box;
+}
+
+// The handler runs whenever the button becomes set, by a click or by code.
+QRadioButton* PreferencesTab::option(QWidget* parent, const char* name, const char* caption,
+                                     const QRect& at, void (PreferencesTab::*onClick)()) {
+    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(at);
+    connect(button, &QRadioButton::toggled, this, [this, onClick](bool set) {
+        if (set)
+            (this->*onClick)();
+    });
+    return button;
+}
+
+// textChanged, not textEdited: texts set by code are written as well.
+QLineEdit* PreferencesTab::locationBox(QWidget* parent, const char* name, const QRect& at,
+                                       void (PreferencesTab::*onChange)()) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(at);
+    connect(box, &QLineEdit::textChanged, this, onChange);
+    return box;
+}
+
+ThreeDButton* PreferencesTab::folderButton(QWidget* parent, const char* name,
+                                           void (PreferencesTab::*onClick)()) {
+    auto* button = new ThreeDButton(QString(), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(4785, 255, 375, 315));
+    button->setPicture(artwork::openFolder());
+    connect(button, &ThreeDButton::clicked, this, onClick);
+    return button;
+}
+
+void PreferencesTab::optSplashOn_Click() {
+    globals().SplashPref = QStringLiteral("On");
+}
+
+void PreferencesTab::optSplashOff_Click() {
+    globals().SplashPref = QStringLiteral("Off");
+}
+
+void PreferencesTab::optTipsOn_Click() {
+    globals().ToolTipsPref = QStringLiteral("On");
+}
+
+void PreferencesTab::optTipsOff_Click() {
+    globals().ToolTipsPref = QStringLiteral("Off");
+}
+
+void PreferencesTab::OptDisplayOn_Click() {
+    globals().DisplayPref = QStringLiteral("On");
+    frm.logo->picLED->setVisible(true);
+    frm.logo->picLumo->setVisible(true);
+}
+
+void PreferencesTab::OptDisplayOff_Click() {
+    globals().DisplayPref = QStringLiteral("Off");
+    frm.logo->picLED->setVisible(false);
+}
+
+void PreferencesTab::txtBrowser_Change() {
+    SetIniValue(QStringLiteral("File Locations"), QStringLiteral("Default Browser"),
+                txtBrowser->text());
+}
+
+void PreferencesTab::txtWorkingDir_Change() {
+    SetIniValue(QStringLiteral("File Locations"), QStringLiteral("Working Directory"),
+                txtWorkingDir->text());
+}
+
+void PreferencesTab::ssOpenBrowser_Click() {
+    CommonDialog& dlg = frm.cmDlg;
+    dlg.CancelError = true;
+    dlg.Filter = QStringLiteral("Program Files (*.exe)|*.exe| All Files (*.*)|*.*");
+    dlg.FilterIndex = 1;
+    dlg.Flags = 4;
+    dlg.FileName = QStringLiteral("*.exe");
+    if (!dlg.ShowOpen())
+        return;
+    txtBrowser->setText(dlg.FileName);
+}
+
+void PreferencesTab::ssOpenWorkDir_Click() {
+    frm.commands->ShowWorkingDirectoryChooser();
 }

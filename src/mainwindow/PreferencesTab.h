@@ -3,8 +3,12 @@
 #include <QObject>
 
 class FrmMain;
+class PictureBox;
+class QGroupBox;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
+class ThreeDButton;
 
 // The "Preferences" tab: the splash, tool tips and logo strip switches, the
 // browser location and the working directory.
@@ -17,6 +21,38 @@ public:
     QLineEdit* txtBrowser = nullptr;
     QLineEdit* txtWorkingDir = nullptr;
 
+    // The switches: the orderly exit reads the Off buttons, the help balloons
+    // read optTipsOn.
+    QRadioButton* optSplashOn = nullptr;
+    QRadioButton* optSplashOff = nullptr;
+    QRadioButton* OptDisplayOn = nullptr;
+    QRadioButton* OptDisplayOff = nullptr;
+    QRadioButton* optTipsOn = nullptr;
+    QRadioButton* optTipsOff = nullptr;
+
+    ThreeDButton* ssOpenBrowser = nullptr;
+    ThreeDButton* ssOpenWorkDir = nullptr;
+
+    void optSplashOn_Click();
+    void optSplashOff_Click();
+    void optTipsOn_Click();
+    void optTipsOff_Click();
+    void OptDisplayOn_Click();
+    void OptDisplayOff_Click();
+    void txtBrowser_Change();
+    void txtWorkingDir_Change();
+    // Picks the browser program in the shared file dialog.
+    void ssOpenBrowser_Click();
+    void ssOpenWorkDir_Click();
+
 private:
+    QGroupBox* frame(QWidget* parent, const char* name, const char* caption, const QRect& at);
+    QRadioButton* option(QWidget* parent, const char* name, const char* caption, const QRect& at,
+                         void (PreferencesTab::*onClick)());
+    QLineEdit* locationBox(QWidget* parent, const char* name, const QRect& at,
+                           void (PreferencesTab::*onChange)());
+    ThreeDButton* folderButton(QWidget* parent, const char* name,
+                               void (PreferencesTab::*onClick)());
+
     FrmMain& frm;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The start-up procedure: fixes the settings and help file paths and shows
 // the splash window or the main window.
 void Main();
@@ -9,5 +11,10 @@ void Main();
 void ShowMainWindow();
 
 // The orderly exit: asks about unsaved changes, writes the changed
-// preferences and ends the program. Comes back only when the user cancels.
-void ExitProgram();
+// preferences and ends the program. Returns false when the user cancelled;
+// otherwise the program has been ended.
+bool ExitProgram();
+
+// The script file that the orderly exit may delete when the user declines
+// to save: a plain "script<number>.scp" in the program's directory.
+bool IsTemporaryScriptName(const QString& name);

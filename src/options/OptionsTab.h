@@ -1,11 +1,19 @@
 #pragma once
 
+#include "core/Colour.h"
 #include "options/AppletOptions.h"
 
 #include <QObject>
 
 class FrmMain;
+class LedSample;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QWidget;
+class ThreeDButton;
 
 // The "Options" tab: the applet's size, spacing, colours, LED style and
 // border, and the animated LED sample.
@@ -25,6 +33,79 @@ public:
     // The LED sample takes the colours of the two colour boxes.
     void colourSample();
 
+    // The main window's load: the lists' items, then their shown texts and
+    // the colour boxes, then the sample's colours.
+    void fillLists();
+    void setLoadDefaults();
+    void setSampleColours(ColourValue border, ColourValue ledBack);
+
+    void tmrLED_Timer();
+
+    void cmbLEDWidth_Click();
+    void cmbLEDHeight_Click();
+    void cmbLEDSpaces_Click();
+    void cmbSpaceWidth_Click();
+    void cmbOuterBorderSize_Click();
+    void cmbInnerBorderSize_Click();
+    void cmbMiddleBorderSize_Click();
+    void txtLEDBackColor_Change();
+    void txtBorderColor_Change();
+    void optCircles_Click();
+    void optSquares_Click();
+    void optBorderYes_Click();
+    void optBorderNo_Click();
+    // Index 0 the LED background, 1 the border.
+    void ssColour_Click(int index);
+    void ssAppColor_Click(int index);
+
+    QGroupBox* fraLEDSize = nullptr;
+    QComboBox* cmbLEDWidth = nullptr;
+    QComboBox* cmbLEDHeight = nullptr;
+    QLineEdit* txtAppColor = nullptr;
+    ThreeDButton* ssAppColor2 = nullptr;
+    QComboBox* cmbLEDSpaces = nullptr;
+    QComboBox* cmbSpaceWidth = nullptr;
+    QLineEdit* txtLEDBackColor = nullptr;
+    ThreeDButton* ssColour0 = nullptr;
+    QGroupBox* fraLEDStyle = nullptr;
+    QRadioButton* optCircles = nullptr;
+    QRadioButton* optSquares = nullptr;
+    QGroupBox* fraBorder = nullptr;
+    QRadioButton* optBorderYes = nullptr;
+    QRadioButton* optBorderNo = nullptr;
+    QGroupBox* fraBorderSize = nullptr;
+    QLineEdit* txtBorderColor = nullptr;
+    ThreeDButton* ssColour1 = nullptr;
+    QComboBox* cmbOuterBorderSize = nullptr;
+    QComboBox* cmbInnerBorderSize = nullptr;
+    QComboBox* cmbMiddleBorderSize = nullptr;
+    QGroupBox* fraPreview = nullptr;
+    LedSample* sample = nullptr;
+
+    // The border sizes kept while the border is off.
+    QString SavedOuterBorder;
+    QString SavedInnerBorder;
+    QString SavedMiddleBorder;
+
 private:
+    void buildSizeFrame(QWidget* page);
+    void buildBorderFrame(QWidget* page);
+    QComboBox* list(QWidget* parent, const char* name, const QRect& at, bool editable,
+                    void (OptionsTab::*onClick)());
+    QLineEdit* colourBox(QWidget* parent, const char* name, const QRect& at, bool padsOnEnter,
+                         void (OptionsTab::*onChange)());
+    ThreeDButton* colourButton(QWidget* parent, const char* name, const QRect& at,
+                               void (OptionsTab::*onClick)());
+    QRadioButton* option(QWidget* parent, const char* name, const char* caption, const QRect& at,
+                         void (OptionsTab::*onClick)());
+    // Puts the colour chosen in the shared dialog into the box as "r,g,b";
+    // a cancelled dialog changes nothing.
+    void chooseColour(QLineEdit* box);
+    void setBorderSizes(const QString& outer, const QString& inner, const QString& middle);
+    void setBorder(bool on);
+
     FrmMain& frm;
 };
+
+// The text a list shows; on a drop-down list only one of its items is taken.
+void setListText(QComboBox* list, const QString& text);

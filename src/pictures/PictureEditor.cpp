@@ -1,7 +1,250 @@
 #include "pictures/PictureEditor.h"
 
+#include "artwork/Artwork.h"
+#include "core/Paths.h"
+#include "core/Program.h"
+#include "core/TextFile.h"
+#include "core/Units.h"
 #include "mainwindow/FrmMain.h"
+#include "pictures/PictureFormat.h"
+#include "pictures/PictureGridBox.h"
+#include "pictures/PictureLibrary.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
+#include "platform/ThreeD.h"
 
-PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {}
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QScopedValueRollback>
 
-void PictureEditor::ClearPictureGrid() {}
+#include <cmath>
+
+namespace {
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+
+ThreeDButton* commandButton(const char* name, const char* caption, int left, QWidget* panel) {
+    auto* button = new ThreeDButton(QString::fromLatin1(caption), panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(left, 3240, 690, 360));
+    return button;
+}
+} // namespace
+
+PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
+    btnCreatePic = new PictureButton(page);
+    btnCreatePic->setObjectName(QStringLiteral("btnCreatePic"));
+    btnCreatePic->setGeometry(twipsRect(7275, 405, 600, 570));
+    btnCreatePic->setPicture(artwork::pictureButtonIcon());
+
+    pnlCreatePic = new ThreeDPanel(page);
+    pnlCreatePic->setObjectName(QStringLiteral("pnlCreatePic"));
+    pnlCreatePic->setGeometry(twipsRect(3990, 1065, 2955, 3675));
+    pnlCreatePic->hide();
+
+    const QRect box = twipsRect(120, 120, 2715, 2700);
+    picCreatePic = new PictureGridBox(box.size(), pnlCreatePic);
+    picCreatePic->setObjectName(QStringLiteral("picCreatePic"));
+    picCreatePic->setGeometry(box);
+
+    cmbPicNames = new QComboBox(pnlCreatePic);
+    cmbPicNames->setObjectName(QStringLiteral("cmbPicNames"));
+    cmbPicNames->setEditable(true);
+    cmbPicNames->setInsertPolicy(QComboBox::NoInsert);
+    cmbPicNames->setGeometry(twipsRect(105, 2865, 2745, 315));
+
+    ssSave = commandButton("ssSave", "Save", 105, pnlCreatePic);
+    ssClear = commandButton("ssClear", "Clear", 795, pnlCreatePic);
+    SSApply = commandButton("SSApply", "Apply", 1485, pnlCreatePic);
+    SSCancel = commandButton("SSCancel", "Close", 2175, pnlCreatePic);
+
+    QWidget::setTabOrder(picCreatePic, cmbPicNames);
+    QWidget::setTabOrder(cmbPicNames, SSCancel);
+    QWidget::setTabOrder(SSCancel, SSApply);
+    QWidget::setTabOrder(SSApply, ssClear);
+    QWidget::setTabOrder(ssClear, ssSave);
+
+    connect(picCreatePic, &PictureGridBox::mouseDown, this, &PictureEditor::gridPressed);
+    connect(picCreatePic, &PictureGridBox::clicked, this, &PictureEditor::gridClicked);
+}
+
+void PictureEditor::DrawPictureGrid() {
+    for (int k = 0; k < PicGrid::Edited; ++k) {
+        picCreatePic->verticalLine(k + 0.9, Black);
+        picCreatePic->horizontalLine(k + 0.9, Black);
+    }
+}
+
+void PictureEditor::picCreatePic_MouseDown(int, int, double X, double Y) {
+    const int c = int(std::floor(X));
+    const int r = int(std::floor(Y));
+    const std::optional<QColor> drawn = picCreatePic->point(c + 0.5, r + 0.5);
+    if (drawn && drawn->rgb() == Black.rgb()) {
+        picCreatePic->fillRect(pictureCellRect(c, r), White);
+        grid.set(c, r, PicGrid::Dark);
+    } else {
+        picCreatePic->fillRect(pictureCellRect(c, r), Black);
+        grid.set(c, r, PicGrid::Lit);
+    }
+    QCoreApplication::processEvents();
+    picCreatePic->verticalLine(c + 0.9, Black);
+    picCreatePic->verticalLine(c - 0.1, Black);
+    picCreatePic->horizontalLine(r + 0.9, Black);
+    picCreatePic->horizontalLine(r - 0.1, Black);
+}
+
+void PictureEditor::picCreatePic_Click() {
+    PictureChanged = true;
+}
+
+void PictureEditor::ClearPictureGrid() {
+    for (int column = 0; column < PicGrid::Edited; ++column)
+        for (int row = 0; row < PicGrid::Edited; ++row)
+            grid.set(column, row, PicGrid::Dark);
+}
+
+// A press while a picture loads would be toggled again by the load's later
+// cells, so the grid takes no presses then.
+void PictureEditor::gridPressed(int button, int shift, double x, double y) {
+    m_pressHeldOff = m_loading;
+    if (!m_pressHeldOff)
+        picCreatePic_MouseDown(button, shift, x, y);
+}
+
+void PictureEditor::gridClicked() {
+    if (!m_pressHeldOff)
+        picCreatePic_Click();
+    m_pressHeldOff = false;
+}
+
+QString PictureEditor::EncodePicture() const {
+    return ::EncodePicture(grid, pictureName());
+}
+
+void PictureEditor::DecodePictureColumn(const QString& columnLine, double column) {
+    const int c = int(std::floor(column));
+    for (int row : PictureColumnRows(columnLine)) {
+        grid.set(c, row, PicGrid::Lit);
+        picCreatePic_MouseDown(0, 0, column, row);
+    }
+}
+
+// The name as the 8-bit library holds it: a character that the file cannot
+// hold is written as "?", so the entry is looked for under that text too and
+// a second save replaces the first instead of adding another entry.
+QString PictureEditor::pictureName() const {
+    return fromEightBit(toEightBit(cmbPicNames->currentText()));
+}
+
+QString PictureEditor::libraryPath() const {
+    return AddPath(programDirectory(), QStringLiteral("font.fnt"));
+}
+
+std::optional<QString> PictureEditor::readLibrary() const {
+    const QString& quote = globals().Quote;
+    const QString fileName = quote + QStringLiteral("FONT.FNT") + quote;
+    QString fileText;
+    const ReadResult read =
+        FileExists(libraryPath()) ? readTextFile(libraryPath(), fileText) : ReadResult::Missing;
+    switch (read) {
+    case ReadResult::Ok:
+        return LibraryText(fileText);
+    case ReadResult::Missing:
+        MsgBox(QStringLiteral("Font File is not in working directory - please put the file ") +
+                   fileName + QStringLiteral(" in the ") + programDirectory() +
+                   QStringLiteral(" directory."),
+               64, QStringLiteral("Font File Missing"));
+        break;
+    case ReadResult::Unreadable:
+        MsgBox(QStringLiteral("The font file ") + fileName + QStringLiteral(" in the ") +
+                   programDirectory() +
+                   QStringLiteral(" directory could not be read. Please check that it is not "
+                                  "locked by another program and that you may read it. "
+                                  "The file has not been changed."),
+               48, QStringLiteral("Font File Unreadable"));
+        break;
+    }
+    return std::nullopt;
+}
+
+void PictureEditor::LoadPictureNames() {
+    const std::optional<QString> library = readLibrary();
+    if (!library)
+        return;
+    const QString text = pictureName();
+    cmbPicNames->clear();
+    cmbPicNames->addItems(LibraryPictureNames(*library));
+    cmbPicNames->setCurrentIndex(-1);
+    cmbPicNames->setEditText(text);
+}
+
+qsizetype PictureEditor::FindPictureEntry() {
+    const std::optional<QString> library = readLibrary();
+    return library ? FindLibraryEntry(*library, pictureName()) : 0;
+}
+
+QString PictureEditor::GetPictureData() {
+    const std::optional<QString> library = readLibrary();
+    return library ? LibraryPictureData(*library, pictureName()) : QString();
+}
+
+// Each lit cell lets pending events run, and one of them may start another
+// load (a repaint, a name picked from the list). Two loads never interleave:
+// the later one waits, the running one gives way at its next column, and the
+// waiting one then starts over on a fresh grid with the name the box holds by
+// then.
+void PictureEditor::LoadPicture() {
+    if (m_loading) {
+        m_loadWaiting = true;
+        return;
+    }
+    const QScopedValueRollback loading(m_loading, true);
+    loadPictureOnce();
+    while (m_loadWaiting) {
+        m_loadWaiting = false;
+        picCreatePic->Cls();
+        DrawPictureGrid();
+        ClearPictureGrid();
+        if (!pictureName().isEmpty())
+            loadPictureOnce();
+    }
+}
+
+void PictureEditor::loadPictureOnce() {
+    const QString name = pictureName();
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Please enter the name of the picture that you want to open"), 0,
+               QStringLiteral("Missing Picture Name"));
+        cmbPicNames->setFocus();
+        return;
+    }
+    const QString data = GetPictureData();
+    if (data.isEmpty()) {
+        MsgBox(QStringLiteral("Picture Not Found"), 64, cmbPicNames->currentText());
+        return;
+    }
+    int column = 0;
+    for (qsizetype start = 0; start < data.size() && !m_loadWaiting; ++column) {
+        qsizetype end = data.indexOf(u'\r', start);
+        if (end < 0)
+            end = data.size() - 1;
+        DecodePictureColumn(data.mid(start, end - start + 1), column);
+        start = end + 1;
+    }
+}
+
+bool PictureEditor::SavePictureEntry(const QString& entryText) {
+    const std::optional<QString> library = readLibrary();
+    if (!library)
+        return false;
+    const QString saved = LibraryWithEntry(*library, pictureName(), entryText);
+    if (writeTextFileAtomic(libraryPath(), saved))
+        return true;
+    const QString& quote = globals().Quote;
+    MsgBox(QStringLiteral("The picture could not be saved: the font file ") + quote +
+               QStringLiteral("FONT.FNT") + quote + QStringLiteral(" in the ") +
+               programDirectory() +
+               QStringLiteral(" directory could not be written. The file has not been changed."),
+           48, QStringLiteral("Font File Not Saved"));
+    return false;
+}

@@ -1,12 +1,26 @@
 #pragma once
 
+#include "pictures/PicGrid.h"
+
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 class FrmMain;
+class PictureButton;
+class PictureGridBox;
+class QComboBox;
 class QWidget;
+class ThreeDButton;
+class ThreeDPanel;
 
 // The picture editor on the "Main" tab: the 16 by 16 LED grid, the name box
-// and the commands that keep pictures in the picture library.
+// and the commands that keep pictures in the picture library "font.fnt".
+//
+// The library is read afresh at every call; nothing of it is kept between
+// calls. A library that exists but cannot be read completely is never
+// rewritten, and a save replaces the file atomically.
 class PictureEditor : public QObject {
     Q_OBJECT
 public:
@@ -15,9 +29,57 @@ public:
     // The grid was clicked since its picture was loaded, saved or cleared.
     bool PictureChanged = false;
 
+    // The picture being edited.
+    PicGrid grid;
+
+    PictureButton* btnCreatePic = nullptr;
+    ThreeDPanel* pnlCreatePic = nullptr;
+    PictureGridBox* picCreatePic = nullptr;
+    QComboBox* cmbPicNames = nullptr;
+    ThreeDButton* ssSave = nullptr;
+    ThreeDButton* ssClear = nullptr;
+    ThreeDButton* SSApply = nullptr;
+    ThreeDButton* SSCancel = nullptr;
+
+    // Draws the sixteen vertical and sixteen horizontal grid lines; clears nothing.
+    void DrawPictureGrid();
+    // Toggles the cell under (X, Y), in grid units, by its drawn colour.
+    void picCreatePic_MouseDown(int Button, int Shift, double X, double Y);
+    void picCreatePic_Click();
     // Sets the edited cells dark; draws nothing.
     void ClearPictureGrid();
 
+    // The entry text of the grid under the name in the name box.
+    QString EncodePicture() const;
+    // Lights the cells of a column line through the toggle.
+    void DecodePictureColumn(const QString& columnLine, double column);
+
+    // Library access; each names the entry by the text of the name box.
+    // Refills the name box's list, keeping its text.
+    void LoadPictureNames();
+    // 1-based position of the entry's name line in the library text, 0 when absent.
+    qsizetype FindPictureEntry();
+    // The entry's column lines, each followed by CR; empty when absent.
+    QString GetPictureData();
+    // Draws the entry into the grid, which the caller has just cleared and redrawn.
+    void LoadPicture();
+    // Replaces the entry of the name or appends it; false when nothing was stored.
+    bool SavePictureEntry(const QString& entryText);
+
+    // A picture is being drawn into the grid from the library.
+    bool pictureLoading() const { return m_loading; }
+
 private:
+    QString pictureName() const;
+    QString libraryPath() const;
+    // The library text, or nothing after telling the user why it could not be read.
+    std::optional<QString> readLibrary() const;
+    void loadPictureOnce();
+    void gridPressed(int button, int shift, double x, double y);
+    void gridClicked();
+
     FrmMain& frm;
+    bool m_loading = false;
+    bool m_loadWaiting = false;
+    bool m_pressHeldOff = false;
 };

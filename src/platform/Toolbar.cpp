@@ -5,13 +5,13 @@
 
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {}
 
-void Toolbar::addButton(const QString& caption, const QString& toolTip, const QImage& image) {
+void Toolbar::addButton(const QString& caption, const QString& toolTip, const QPixmap& image) {
     auto* b = new QToolButton(this);
     const int index = int(m_buttons.size()) + 1;
     b->setObjectName(QStringLiteral("tbarMain(%1)").arg(index));
     b->setText(caption);
     b->setToolTip(toolTip);
-    b->setIcon(QIcon(QPixmap::fromImage(image)));
+    b->setIcon(QIcon(image));
     b->setIconSize(QSize(32, 32));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(false);

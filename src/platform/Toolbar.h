@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
 #include <QList>
 #include <QWidget>
 
@@ -14,7 +14,7 @@ class Toolbar : public QWidget {
 public:
     explicit Toolbar(QWidget* parent = nullptr);
 
-    void addButton(const QString& caption, const QString& toolTip, const QImage& image);
+    void addButton(const QString& caption, const QString& toolTip, const QPixmap& image);
     int buttonCount() const { return int(m_buttons.size()); }
     QToolButton* button(int index) const;
     void setButtonEnabled(int index, bool enabled);

@@ -227,6 +227,7 @@ TEST_F(SplashTest, ClosingShowsTheRealMainWindow) {
     ticks(7);
     ASSERT_NE(frmMain(), nullptr);
     EXPECT_TRUE(frmMain()->isVisible());
+    EXPECT_FALSE(HourglassIsOn()) << "the main window's load ends the busy pointer";
     delete frmMain();
 }
 
@@ -240,8 +241,9 @@ class SplashStartupTest : public TestProgram, public ::testing::WithParamInterfa
 protected:
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"frmSplash" || w->objectName() == u"frmMain")
+            if (qobject_cast<FrmSplash*>(w))
                 delete w;
+        delete frmMain();
         TestProgram::TearDown();
     }
 };

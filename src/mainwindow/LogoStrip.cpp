@@ -1,0 +1,45 @@
+#include "mainwindow/LogoStrip.h"
+
+#include "artwork/Artwork.h"
+#include "core/Units.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/PictureBox.h"
+#include "script/ScriptEditor.h"
+
+#include <QAction>
+
+namespace {
+constexpr int LogoStep = 7;
+
+PictureBox* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QColor& back,
+                       const QImage& picture) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    box->setBackColor(back);
+    box->setPicture(picture);
+    return box;
+}
+} // namespace
+
+LogoStrip::LogoStrip(FrmMain& frm) : QObject(&frm), frm(frm) {
+    const QColor grey(192, 192, 192);
+    picLED = pictureBox(&frm, "picLED", twipsRect(150, 90, 8460, 1050), QColor(255, 0, 0),
+                        artwork::logoStrip());
+    picLumo =
+        pictureBox(picLED, "picLumo", twipsRect(-30, 105, 4410, 840), grey, artwork::movingLogo());
+    picLogo =
+        pictureBox(&frm, "picLogo", twipsRect(1620, 6120, 5655, 600), grey, artwork::makersLogo());
+}
+
+void LogoStrip::tmrLumo_Timer() {
+    const int left = picLumo->x();
+    if (left <= -picLumo->width())
+        LogoDirection = false;
+    if (left > picLED->width() && !LogoDirection)
+        LogoDirection = true;
+    else
+        picLumo->move(left + (LogoDirection ? -LogoStep : LogoStep), picLumo->y());
+    if (frm.script->ClipLine.isEmpty())
+        frm.mnuPaste->setEnabled(false);
+}

@@ -1,0 +1,160 @@
+#include "pictures/PictureLibrary.h"
+
+namespace {
+constexpr QStringView CrLf = u"\r\n";
+
+// Walks the lines of a library text, every one ended by CR LF.
+class LineCursor {
+public:
+    explicit LineCursor(QStringView text, qsizetype from = 0) : m_text(text), m_next(from) {}
+
+    bool next() {
+        const qsizetype size = m_text.size();
+        if (m_next >= size)
+            return false;
+        m_start = m_next;
+        const char16_t* chars = m_text.utf16();
+        qsizetype end = m_start;
+        while (end < size && (chars[end] != u'\r' || end + 1 == size || chars[end + 1] != u'\n'))
+            ++end;
+        line = m_text.mid(m_start, end - m_start);
+        m_next = qMin(end + CrLf.size(), size);
+        return true;
+    }
+    // Where the current line starts, 0-based.
+    qsizetype start() const { return m_start; }
+    // Just after the current line's line end.
+    qsizetype end() const { return m_next; }
+    bool isLast() const { return m_next >= m_text.size(); }
+
+    QStringView line;
+
+private:
+    QStringView m_text;
+    qsizetype m_start = 0;
+    qsizetype m_next = 0;
+};
+
+// 0-based start of the entry's name line, -1 when absent.
+qsizetype findEntry(QStringView text, QStringView name) {
+    LineCursor lines(text);
+    bool afterEmpty = true;
+    while (lines.next()) {
+        if (lines.line.isEmpty()) {
+            afterEmpty = true;
+            continue;
+        }
+        if (afterEmpty && lines.line == name)
+            return lines.start();
+        afterEmpty = false;
+    }
+    return -1;
+}
+
+// Just after the line end of the entry's last line.
+qsizetype entryEnd(QStringView text, qsizetype start) {
+    LineCursor lines(text, start);
+    lines.next();
+    qsizetype end = lines.end();
+    while (lines.next() && !lines.line.isEmpty())
+        end = lines.end();
+    return end;
+}
+
+// Every CR is followed by LF and every LF follows a CR, and the text ends
+// with a line end: the lines already end with CR LF.
+bool endsLinesWithCrLf(QStringView text) {
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    bool afterCr = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i];
+        if (afterCr != (c == u'\n'))
+            return false;
+        afterCr = c == u'\r';
+    }
+    return !afterCr && (size == 0 || chars[size - 1] == u'\n');
+}
+} // namespace
+
+QString LibraryText(const QString& fileText) {
+    if (endsLinesWithCrLf(fileText))
+        return fileText;
+    QString text;
+    text.reserve(fileText.size() + 2);
+    const qsizetype size = fileText.size();
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && fileText[end] != u'\r' && fileText[end] != u'\n')
+            ++end;
+        text += QStringView(fileText).mid(start, end - start);
+        text += CrLf;
+        if (end + 1 < size && fileText[end] == u'\r' && fileText[end + 1] == u'\n')
+            start = end + 2;
+        else
+            start = end + 1;
+    }
+    return text;
+}
+
+QStringList LibraryPictureNames(const QString& libraryText) {
+    QStringList names;
+    LineCursor lines(libraryText);
+    if (!lines.next())
+        return names;
+    bool afterEmpty = lines.line.isEmpty();
+    if (lines.line.size() > 1)
+        names.append(lines.line.toString());
+    while (lines.next()) {
+        if (lines.line.isEmpty()) {
+            afterEmpty = true;
+        } else if (afterEmpty) {
+            afterEmpty = false;
+            if (lines.line.size() > 1 && !lines.isLast())
+                names.append(lines.line.toString());
+        }
+    }
+    return names;
+}
+
+qsizetype FindLibraryEntry(const QString& libraryText, const QString& name) {
+    return findEntry(libraryText, name) + 1;
+}
+
+QString LibraryPictureData(const QString& libraryText, const QString& name) {
+    const qsizetype start = findEntry(libraryText, name);
+    if (start < 0)
+        return {};
+    LineCursor lines(libraryText, start);
+    lines.next();
+    if (!lines.next() || lines.line.isEmpty())
+        return {};
+    QString data;
+    while (lines.next() && !lines.line.isEmpty()) {
+        data += lines.line;
+        data += u'\r';
+    }
+    return data;
+}
+
+QString LibraryWithEntry(const QString& libraryText, const QString& name, const QString& entry) {
+    const QStringView text(libraryText);
+    const qsizetype start = findEntry(text, name);
+    QString result;
+    result.reserve(libraryText.size() + entry.size() + 3 * CrLf.size());
+    if (start >= 0) {
+        result += text.left(start);
+        result += entry;
+        result += CrLf;
+        result += CrLf;
+        result += text.mid(entryEnd(text, start));
+    } else {
+        result += text;
+        result += entry;
+        result += CrLf;
+        result += CrLf;
+    }
+    result += CrLf;
+    return result;
+}

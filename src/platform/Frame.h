@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A frame as the classic windows draw it: an etched rectangle whose top line
+// runs through the middle of the caption. The controls on it are placed in
+// the frame's own coordinates; option buttons on one frame exclude each other.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(const QString& caption = {}, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,65 @@
+#include "support/LoadedWindow.h"
+
+#include "mainwindow/LogoStrip.h"
+#include "platform/PictureBox.h"
+#include "script/ScriptEditor.h"
+
+#include <QAction>
+
+namespace {
+
+using LogoStripTest = LoadedWindow;
+
+// The logo moves 7 pixels a tick, turns without moving once it lies wholly
+// right of the strip, and turns and moves at once when wholly left of it.
+TEST_F(LogoStripTest, LogoSlidesToAndFro) {
+    create();
+    LogoStrip& strip = *frm->logo;
+    EXPECT_EQ(strip.picLumo->x(), -2);
+    struct Step {
+        int left;
+        bool movingLeft;
+    };
+    QList<Step> path;
+    for (int tick = 0; tick < 210; ++tick) {
+        strip.tmrLumo_Timer();
+        path.append({strip.picLumo->x(), strip.LogoDirection});
+    }
+    EXPECT_EQ(path[0].left, 5);
+    EXPECT_EQ(path[79].left, 558);
+    EXPECT_EQ(path[80].left, 565);
+    EXPECT_FALSE(path[80].movingLeft);
+    // Wholly right of the 564-pixel strip: the tick turns without moving.
+    EXPECT_EQ(path[81].left, 565);
+    EXPECT_TRUE(path[81].movingLeft);
+    EXPECT_EQ(path[82].left, 558);
+    EXPECT_EQ(path[204].left, -296);
+    EXPECT_TRUE(path[204].movingLeft);
+    // Wholly left of it: the tick turns and moves.
+    EXPECT_EQ(path[205].left, -289);
+    EXPECT_FALSE(path[205].movingLeft);
+    EXPECT_EQ(path[206].left, -282);
+}
+
+TEST_F(LogoStripTest, LogoMovesOnWhileTheStripIsHidden) {
+    create();
+    LogoStrip& strip = *frm->logo;
+    strip.picLED->hide();
+    strip.tmrLumo_Timer();
+    strip.tmrLumo_Timer();
+    EXPECT_EQ(strip.picLumo->x(), 12);
+}
+
+TEST_F(LogoStripTest, PasteStaysOffWhileNothingIsHeld) {
+    create();
+    frm->mnuPaste->setEnabled(true);
+    frm->logo->tmrLumo_Timer();
+    EXPECT_FALSE(frm->mnuPaste->isEnabled());
+
+    frm->script->ClipLine = QStringLiteral("Clear");
+    frm->mnuPaste->setEnabled(true);
+    frm->logo->tmrLumo_Timer();
+    EXPECT_TRUE(frm->mnuPaste->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "support/LoadedWindow.h"
+
+#include "core/Program.h"
+#include "core/Settings.h"
+#include "mainwindow/LogoStrip.h"
+#include "mainwindow/PreferencesTab.h"
+#include "platform/PictureBox.h"
+#include "platform/ThreeD.h"
+#include "platform/Toolbar.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using Preferences = LoadedWindow;
+
+QString location(const char* key) {
+    return GetIniValue(QStringLiteral("File Locations"), QString::fromLatin1(key));
+}
+
+TEST_F(Preferences, ControlsSitInTheirFrames) {
+    struct Placement {
+        const char* name;
+        const char* container;
+        QRect pixels;
+    };
+    const Placement placements[] = {
+        {"fraPreferences", "TabMain.page(2)", {70, 26, 448, 286}},
+        {"picFillSpace", "fraPreferences", {48, 13, 350, 87}},
+        {"optSplashOff", "fraSplash", {22, 39, 57, 20}},
+        {"OptDisplayOn", "Frame2", {24, 16, 52, 22}},
+        {"optTipsOff", "fraToolTips", {23, 38, 51, 19}},
+        {"txtBrowser", "fraBrowser", {7, 19, 311, 19}},
+        {"ssOpenBrowser", "fraBrowser", {319, 17, 25, 21}},
+        {"txtWorkingDir", "fraWorkingDirectory", {6, 18, 311, 19}},
+        {"ssOpenWorkDir", "fraWorkingDirectory", {319, 17, 25, 21}},
+    };
+    load();
+    for (const Placement& p : placements) {
+        QWidget* w = child(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.container)) << p.name;
+        EXPECT_EQ(w->geometry(), p.pixels) << p.name;
+    }
+}
+
+TEST_F(Preferences, SwitchesRecordTheLastChoice) {
+    FrmMain& w = load();
+    PreferencesTab& p = *w.preferences;
+    p.optTipsOff->click();
+    EXPECT_EQ(globals().ToolTipsPref, QStringLiteral("Off"));
+    p.optTipsOn->click();
+    EXPECT_EQ(globals().ToolTipsPref, QStringLiteral("On"));
+    p.optSplashOff->click();
+    EXPECT_EQ(globals().SplashPref, QStringLiteral("Off"));
+    EXPECT_TRUE(globals().DisplayPref.isEmpty());
+}
+
+TEST_F(Preferences, DisplaySwitchHidesAndShowsTheLogoStrip) {
+    FrmMain& w = load();
+    PreferencesTab& p = *w.preferences;
+    const QPoint toolbar = w.tbarMain->pos();
+    p.OptDisplayOff->click();
+    EXPECT_FALSE(w.logo->picLED->isVisibleTo(&w));
+    EXPECT_EQ(globals().DisplayPref, QStringLiteral("Off"));
+    EXPECT_EQ(w.tbarMain->pos(), toolbar);
+    EXPECT_EQ(w.size(), QSize(581, 444));
+    p.OptDisplayOn->click();
+    EXPECT_TRUE(w.logo->picLED->isVisibleTo(&w));
+    EXPECT_TRUE(w.logo->picLumo->isVisibleTo(&w));
+    EXPECT_EQ(globals().DisplayPref, QStringLiteral("On"));
+}
+
+TEST_F(Preferences, EveryKeystrokeWritesTheBrowserLocation) {
+    FrmMain& w = load();
+    QLineEdit* box = w.preferences->txtBrowser;
+    QTest::keyClicks(box, QStringLiteral("/bin/b"));
+    EXPECT_EQ(location("Default Browser"), QStringLiteral("/bin/b"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(location("Default Browser"), QStringLiteral("/bin/"));
+    box->clear();
+    EXPECT_TRUE(readFile(QStringLiteral("lumetta.ini")).contains("Default Browser=\r\n"));
+}
+
+TEST_F(Preferences, WorkingDirectoryIsWrittenWhenCodeSetsIt) {
+    FrmMain& w = load();
+    w.preferences->txtWorkingDir->setText(QStringLiteral("/srv/no such dir/"));
+    EXPECT_EQ(location("Working Directory"), QStringLiteral("/srv/no such dir/"));
+}
+
+TEST_F(Preferences, BrowsingForTheBrowser) {
+    FrmMain& w = load();
+    w.preferences->txtBrowser->setText(QStringLiteral("/old/browser"));
+    dialogs.answerOpenFile(std::nullopt);
+    dialogs.answerOpenFile(QStringLiteral("/usr/bin/firefox"));
+
+    w.preferences->ssOpenBrowser->click();
+    EXPECT_EQ(w.preferences->txtBrowser->text(), QStringLiteral("/old/browser"));
+    EXPECT_EQ(location("Default Browser"), QStringLiteral("/old/browser"));
+
+    w.preferences->ssOpenBrowser->click();
+    EXPECT_EQ(w.preferences->txtBrowser->text(), QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(location("Default Browser"), QStringLiteral("/usr/bin/firefox"));
+
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    const FileDialogRequest& asked = dialogs.shown().at(0).file;
+    EXPECT_EQ(asked.filter, QStringLiteral("Program Files (*.exe)|*.exe| All Files (*.*)|*.*"));
+    EXPECT_EQ(asked.filterIndex, 1);
+    EXPECT_EQ(asked.flags, 4);
+    EXPECT_EQ(asked.fileName, QStringLiteral("*.exe"));
+    EXPECT_TRUE(w.cmDlg.CancelError);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/TestProgram.h"
+
+#include "core/Hourglass.h"
+#include "mainwindow/FrmMain.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// A test program with the whole main window, created in-process. load() runs
+// the window's load as start-up does, busy pointer included.
+class LoadedWindow : public TestProgram {
+protected:
+    void TearDown() override {
+        frm.reset();
+        TestProgram::TearDown();
+    }
+
+    FrmMain& create() {
+        frm = std::make_unique<FrmMain>();
+        return *frm;
+    }
+
+    FrmMain& load() {
+        if (!frm)
+            create();
+        HourglassOn();
+        frm->Form_Load();
+        return *frm;
+    }
+
+    template <typename T = QWidget> T* child(const char* name) const {
+        T* found = frm->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no control named " << name;
+        return found;
+    }
+
+    std::unique_ptr<FrmMain> frm;
+};
