@@ -1,6 +1,7 @@
 #include "mainwindow/Author.h"
 #include "core/Program.h"
 #include "platform/PictureBox.h"
+#include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>

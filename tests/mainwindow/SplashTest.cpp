@@ -5,6 +5,7 @@
 #include "mainwindow/Startup.h"
 #include "platform/PictureBox.h"
 #include "platform/ThreeD.h"
+#include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
