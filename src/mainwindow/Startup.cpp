@@ -5,6 +5,7 @@
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmSplash.h"
 #include "mainwindow/PreferencesTab.h"
 #include "output/ProjectCommands.h"
 #include "platform/Dialogs.h"
@@ -15,11 +16,9 @@
 #include <QRegularExpression>
 
 namespace {
-// The splash window hands over to the main window when it closes; until the
-// program has one, start-up goes straight on to the main window.
+// The splash window hands over to the main window when it closes.
 void showSplashWindow() {
-    HourglassOn();
-    ShowMainWindow();
+    ShowSplashWindow();
 }
 
 void deleteTemporaryScript() {

@@ -1,21 +1,258 @@
 #include "script/ScriptEditor.h"
 
+#include "artwork/Artwork.h"
+#include "core/Program.h"
+#include "core/Units.h"
 #include "mainwindow/FrmMain.h"
-
+#include "pictures/PictureEditor.h"
+#include "platform/Dialogs.h"
+#include "platform/ListView.h"
+#include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/TextBox.h"
+#include "script/ControlPad.h"
+#include "script/ParameterPanel.h"
+#include "script/ScriptLine.h"
 
+#include <QFont>
 #include <QLineEdit>
+#include <QTimer>
 
-ScriptEditor::ScriptEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
-    txtDisplay = new QLineEdit(page);
-    txtDisplay->setObjectName(QStringLiteral("txtDisplay"));
-    txtStartSpace = new TextBox(page);
-    txtEndSpace = new TextBox(page);
-    txtDelay = new TextBox(page);
-    btnColour = new PictureButton(page);
+namespace {
+
+PictureButton* moveButton(QWidget* page, const char* name, QRect rect, artwork::MoveArrow arrow) {
+    auto* b = new PictureButton(page);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(rect);
+    b->setPicture(artwork::moveArrow(arrow));
+    return b;
 }
 
-void ScriptEditor::clearScript() { lstscript.clear(); }
+} // namespace
 
-void ScriptEditor::RebuildScriptView() {}
+ScriptEditor::ScriptEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
+    for (int k = 1; k <= 11; ++k)
+        frm.imglstScript.add(artwork::entryIcon(k));
+
+    pad = new ControlPad(page);
+    connect(pad, &ControlPad::mouseDown, this, &ScriptEditor::picControl_MouseDown);
+    connect(pad, &ControlPad::clicked, this, &ScriptEditor::picControl_Click);
+
+    panel = new ParameterPanel(page);
+    txtDisplay = panel->txtDisplay;
+    txtStartSpace = panel->txtStartSpace;
+    txtEndSpace = panel->txtEndSpace;
+    txtDelay = panel->txtDelay;
+    btnColour = panel->btnColour;
+    connect(btnColour, &PictureButton::clicked, this, &ScriptEditor::btnColour_Click);
+
+    lvwScript = new ListView(page);
+    lvwScript->setObjectName(QStringLiteral("lvwScript"));
+    lvwScript->setGeometry(twipsRect(2640, 1050, 5265, 3735));
+    lvwScript->setImageList(&frm.imglstScript);
+    lvwScript->setColumnWidth(twipsToPixels(5340));
+    connect(lvwScript, &ListView::GotFocus, this, &ScriptEditor::lvwScript_GotFocus);
+    QWidget::setTabOrder(btnColour, lvwScript);
+
+    using artwork::MoveArrow;
+    btnGreenUP =
+        moveButton(page, "btnGreenUP", twipsRect(7995, 1035, 375, 360), MoveArrow::GreenUp);
+    btnGreenDown =
+        moveButton(page, "btnGreenDown", twipsRect(7995, 1800, 390, 345), MoveArrow::GreenDown);
+    // The grey pair stands in front until the list takes the focus.
+    btnScriptUp =
+        moveButton(page, "btnScriptUp", twipsRect(8010, 1050, 360, 345), MoveArrow::GreyUp);
+    btnScriptDown =
+        moveButton(page, "btnScriptDown", twipsRect(8010, 1815, 375, 330), MoveArrow::GreyDown);
+    btnScriptUp->raise();
+    btnScriptDown->raise();
+
+    txtIndex = new QLineEdit(page);
+    txtIndex->setObjectName(QStringLiteral("txtIndex"));
+    txtIndex->setGeometry(twipsRect(8010, 1440, 360, 330));
+    QFont indexFont(QStringLiteral("MS Sans Serif"));
+    indexFont.setPointSizeF(8.25);
+    indexFont.setBold(true);
+    txtIndex->setFont(indexFont);
+    QPalette indexPalette = txtIndex->palette();
+    indexPalette.setColor(QPalette::Base, QColor(192, 192, 192));
+    txtIndex->setPalette(indexPalette);
+
+    picHelpBalloon = new PictureBox(page);
+    picHelpBalloon->setObjectName(QStringLiteral("picHelpBalloon"));
+    picHelpBalloon->setGeometry(twipsRect(2880, 2535, 960, 180));
+    picHelpBalloon->setBackColor(QColor(255, 255, 192));
+    picHelpBalloon->setBorder(true);
+    QFont balloonFont(QStringLiteral("Small Fonts"));
+    balloonFont.setPointSizeF(6.75);
+    picHelpBalloon->setFont(balloonFont);
+    picHelpBalloon->setEnabled(false);
+    picHelpBalloon->hide();
+}
+
+void ScriptEditor::clearScript() {
+    lvwScript->clear();
+    lstscript.clear();
+}
+
+namespace {
+
+// Rebuilt rows as the list view takes them: the colour number is the row's
+// hidden text.
+class RebuiltItems : public ListItemSource {
+public:
+    explicit RebuiltItems(const QStringList& lines) : rows(lines) {}
+    qsizetype count() const override { return rows.size(); }
+    ListItem item(qsizetype index) const override {
+        return {rows.text(index), rows.icon(index), QString::number(rows.colour(index))};
+    }
+
+private:
+    script::RebuiltRows rows;
+};
+
+} // namespace
+
+void ScriptEditor::RebuildScriptView() {
+    lvwScript->addItems(std::make_shared<const RebuiltItems>(lstscript));
+}
+
+void ScriptEditor::BuildScriptLine(int Index, ColourValue Colour, const QString& Delay,
+                                   const QString& FrontGap, const QString& EndGap,
+                                   const QString& Text) {
+    const QString line = script::buildLine(CurrentFunction, Colour, Delay, FrontGap, EndGap, Text);
+    if (line.isEmpty())
+        return;
+    if (Index > 0 && Index - 1 <= lstscript.size())
+        lstscript.insert(Index - 1, line);
+    else
+        lstscript.append(line);
+}
+
+void ScriptEditor::SetCurrentFunctionFromLine(const QString& line) {
+    if (const int code = script::functionCodeOfLine(line))
+        CurrentFunction = code;
+}
+
+int ScriptEditor::selectedEntry() const {
+    const int current = lvwScript->currentRow();
+    if (lvwScript->count() == 0 || current == 0)
+        return 0;
+    if (current >= 2)
+        return current;
+    return lvwScript->isRowSelected(1) ? 1 : 0;
+}
+
+int ScriptEditor::markedCurrentItem() const {
+    const int current = lvwScript->currentRow();
+    if (lvwScript->count() == 0 || current == 0 || current > lvwScript->count())
+        return 0;
+    return lvwScript->isRowSelected(current) ? current : 0;
+}
+
+int ScriptEditor::currentItem() const {
+    return lvwScript->currentRow();
+}
+
+int ScriptEditor::insertionPoint() const {
+    return lvwScript->lastSelectedRow();
+}
+
+void ScriptEditor::picControl_MouseDown(int, int, int, double X, double Y) {
+    CurrentFunction = pad->press(X, Y);
+}
+
+void ScriptEditor::hideHelpBalloon() {
+    frm.tmrHelp->stop();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    picHelpBalloon->hide();
+}
+
+void ScriptEditor::picControl_Click(int) {
+    hideHelpBalloon();
+
+    QString entry;
+    switch (CurrentFunction) {
+    case script::Pause:
+        entry = script::addedEntryText(script::Pause, {}, txtDelay->text(), {}, {});
+        btnColour->setColor(0);
+        break;
+    case script::Show:
+        if (txtDisplay->text().isEmpty()) {
+            MsgBox(QStringLiteral("You must enter text or a picture to display!"), 64,
+                   QStringLiteral("Enter Text"));
+            txtDisplay->setFocus();
+            return;
+        }
+        if (txtDisplay->text().endsWith(globals().CrLf))
+            txtDisplay->setText(txtDisplay->text().chopped(2));
+        entry = script::addedEntryText(script::Show, txtDisplay->text(), {}, {}, {});
+        break;
+    case script::Clear:
+        entry = script::addedEntryText(script::Clear, {}, {}, {}, {});
+        btnColour->setColor(0);
+        break;
+    case 0:
+        return;
+    default:
+        if (txtDisplay->text().isEmpty()) {
+            MsgBox(frm.pictures->PictureChanged
+                       ? QStringLiteral("You enter the name of the picture to display!")
+                       : QStringLiteral("You must enter text to display!"),
+                   64, QStringLiteral("Missing Text"));
+            txtDisplay->setFocus();
+            return;
+        }
+        entry = script::addedEntryText(CurrentFunction, txtDisplay->text(), txtDelay->text(),
+                                       txtStartSpace->text(), txtEndSpace->text());
+        break;
+    }
+
+    const int pos = insertionPoint();
+    const int row = pos != 0 ? pos + 1 : lvwScript->count() + 1;
+    lvwScript->insertItem(row, entry, CurrentFunction);
+    lvwScript->setCurrentRow(row);
+    lvwScript->setItemTag(row, QString::number(btnColour->color()));
+    BuildScriptLine(currentItem(), btnColour->color(), txtDelay->text(), txtStartSpace->text(),
+                    txtEndSpace->text(), txtDisplay->text());
+    lvwScript->setCurrentRow(lvwScript->count());
+
+    txtDisplay->clear();
+    btnColour->setColor(0);
+    QPalette pal = txtDisplay->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    txtDisplay->setPalette(pal);
+
+    frm.tmrHelp->start();
+    txtDisplay->setFocus();
+    frm.markModified();
+}
+
+void ScriptEditor::btnColour_Click() {
+    frm.cmDlg.CancelError = true;
+    frm.cmDlg.Flags = 1;
+    if (!frm.cmDlg.ShowColor())
+        return;
+    const ColourValue colour = frm.cmDlg.Color;
+    btnColour->setColor(colour);
+    if (btnColour->Tag == QLatin1StringView("txtDisplay"))
+        return;
+    const int r = markedCurrentItem();
+    if (r == 0 || r > lstscript.size())
+        return;
+    // A line naming no function of ours has no form to rebuild it in: it keeps
+    // its text rather than being lost or rewritten as another function.
+    const QString line = lstscript.at(r - 1);
+    if (script::functionCodeOfLine(line) == 0)
+        return;
+    lstscript.removeAt(r - 1);
+    SetCurrentFunctionFromLine(line);
+    BuildScriptLine(r, colour, script::GetDelayParam(line), script::GetFrontGapParam(line),
+                    script::GetEndGapParam(line), script::entryPayload(line));
+    lvwScript->setItemTag(r, QString::number(colour));
+}
+
+void ScriptEditor::lvwScript_GotFocus() {
+    btnColour->Tag = QStringLiteral("lvwScript");
+}

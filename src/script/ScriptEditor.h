@@ -1,17 +1,26 @@
 #pragma once
 
+#include "core/Colour.h"
+
 #include <QObject>
 #include <QStringList>
 
+#include <array>
+
+class ControlPad;
 class FrmMain;
+class ListView;
+class ParameterPanel;
+class PictureBox;
 class PictureButton;
 class QLineEdit;
 class QWidget;
+class SpinButton;
 class TextBox;
 
 // The script editor on the "Main" tab: the control pad, the parameter panel,
 // the visible script list and the hidden list of script lines kept row for
-// row with it.
+// row with it (row n of lvwScript, counted from 1, is line n - 1).
 class ScriptEditor : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +34,28 @@ public:
     // Appends one visible row per script line (after Open).
     void RebuildScriptView();
 
+    // Builds the line of CurrentFunction and inserts it so that it becomes the
+    // line of row Index, or appends it when Index is 0 or less or past the end.
+    void BuildScriptLine(int Index, ColourValue Colour, const QString& Delay,
+                         const QString& FrontGap, const QString& EndGap, const QString& Text);
+    // CurrentFunction from the line's function word; unchanged for an unknown word.
+    void SetCurrentFunctionFromLine(const QString& line);
+
+    // The rows the commands act on (0 for none):
+    // the current item, counting row 1 only when row 1 is marked selected;
+    int selectedEntry() const;
+    // the current item when it is marked selected;
+    int markedCurrentItem() const;
+    // the current item, untested;
+    int currentItem() const;
+    // the last row marked selected, after which a new entry goes.
+    int insertionPoint() const;
+
+    void picControl_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picControl_Click(int Index);
+    void btnColour_Click();
+    void lvwScript_GotFocus();
+
     // The parameter panel, which the load, New, Open and the picture editor set.
     QLineEdit* txtDisplay = nullptr;
     TextBox* txtStartSpace = nullptr;
@@ -32,9 +63,22 @@ public:
     TextBox* txtDelay = nullptr;
     PictureButton* btnColour = nullptr;
 
+    ListView* lvwScript = nullptr;
+    PictureButton* btnScriptUp = nullptr;
+    PictureButton* btnScriptDown = nullptr;
+    PictureButton* btnGreenUP = nullptr;
+    PictureButton* btnGreenDown = nullptr;
+    QLineEdit* txtIndex = nullptr;
+    PictureBox* picHelpBalloon = nullptr;
+
+    ControlPad* pad = nullptr;
+    ParameterPanel* panel = nullptr;
+
     int CurrentFunction = 0;
     QString ClipLine;
 
 private:
+    void hideHelpBalloon();
+
     FrmMain& frm;
 };
