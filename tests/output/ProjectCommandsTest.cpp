@@ -8,6 +8,7 @@
 #include "output/ProjectCommands.h"
 #include "output/ProjectFile.h"
 #include "output/ScriptFile.h"
+#include "platform/ListView.h"
 #include "platform/TextBox.h"
 #include "platform/Toolbar.h"
 #include "script/ScriptEditor.h"
@@ -358,10 +359,22 @@ TEST_F(ProjectCommandsTest, SaveNewOpenGivesBackTheScript) {
     click(4);
     click(1);
     ASSERT_TRUE(script().lstscript.isEmpty());
+    ASSERT_EQ(script().lvwScript->count(), 0);
     dialogs.answerOpenFile(elsewhere("sign.led"));
     click(3);
     EXPECT_EQ(script().lstscript, lines);
     EXPECT_EQ(globals().ProjectScript, "script1.scp");
+
+    // The visible rows are rebuilt from the lines.
+    const ListView& rows = *script().lvwScript;
+    ASSERT_EQ(rows.count(), lines.size());
+    EXPECT_EQ(rows.itemIcon(1), 10);
+    EXPECT_EQ(rows.itemText(1), "\"Hello\"");
+    EXPECT_EQ(rows.itemIcon(2), 7);
+    EXPECT_EQ(rows.itemIcon(3), 9);
+    EXPECT_EQ(rows.itemText(3), "(Delay for 1.500 seconds)");
+    EXPECT_EQ(rows.itemIcon(4), 11);
+    EXPECT_EQ(rows.itemText(4), "(Clear The LED)");
 }
 
 TEST_F(ProjectCommandsTest, SaveNewOpenGivesBackTheOptions) {
