@@ -58,15 +58,6 @@ protected:
         return path;
     }
 
-    // The Options tab holds what it is given once it is in this build.
-    bool optionsTabLanded() const {
-        const AppletOptions before = frm->options->values();
-        frm->options->setValues(unusualOptions());
-        const bool landed = frm->options->values() == unusualOptions();
-        frm->options->setValues(before);
-        return landed;
-    }
-
     const ScriptedDialogs::Shown& lastShown() const { return dialogs.shown().constLast(); }
 };
 
@@ -281,8 +272,6 @@ TEST_F(ProjectCommandsTest, NewWithoutChangesAsksNothingAndResets) {
 }
 
 TEST_F(ProjectCommandsTest, NewSetsTheOptionsNewDefaults) {
-    if (!optionsTabLanded())
-        GTEST_SKIP() << "the Options tab is not in this build yet";
     AppletOptions before = unusualOptions();
     before.appColor = "9,9,9";
     before.border = false;
@@ -378,8 +367,6 @@ TEST_F(ProjectCommandsTest, SaveNewOpenGivesBackTheScript) {
 }
 
 TEST_F(ProjectCommandsTest, SaveNewOpenGivesBackTheOptions) {
-    if (!optionsTabLanded())
-        GTEST_SKIP() << "the Options tab is not in this build yet";
     for (const bool border : {true, false}) {
         AppletOptions o = unusualOptions();
         o.border = border;
@@ -411,13 +398,8 @@ TEST_F(ProjectCommandsTest, ExitAnsweredNoDeletesOnlyTheTemporaryScript) {
     writeFile("script1.scp", "x");
     globals().ScriptFile = "script1.scp";
     modify();
-    dialogs.setFailureHandler([](const QString&) {});
     dialogs.answerMessage(MsgAnswer::No);
     ExitProgram();
-    if (dialogs.shown().isEmpty()) {
-        dialogs.clear();
-        GTEST_SKIP() << "the orderly exit is not in this build yet";
-    }
     EXPECT_FALSE(QFile::exists(programFile("script1.scp")));
     EXPECT_TRUE(programEnded);
 }
