@@ -4,6 +4,7 @@
 #include "core/Program.h"
 #include "core/Units.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -64,18 +65,8 @@ Author::Author(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Author::Form_Load() {
-    centreOnScreen();
+    CentreOnScreen(*this);
     Command1->setFocus();
-}
-
-void Author::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
 }
 
 void Author::Command1_Click() {
@@ -106,7 +97,7 @@ Author* ShowAuthor() {
         openBox->Form_Load();
         openBox->show();
         // The window's frame is known only once it is shown.
-        openBox->centreOnScreen();
+        CentreOnScreen(*openBox);
     }
     openBox->show();
     openBox->raise();

@@ -29,8 +29,6 @@ public:
     void Command1_Click();
     void Picture1_MouseUp(int Button, int Shift, double X, double Y);
 
-    void centreOnScreen();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 };

@@ -6,6 +6,7 @@
 #include "core/Units.h"
 #include "mainwindow/Startup.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
 #include "platform/ThreeD.h"
 
 #include <QCloseEvent>
@@ -95,11 +96,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 }
 
 void FrmSplash::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + area.width() / 2 - width() / 2,
-             area.y() + area.height() / 2 - height() / 2);
-    }
+    CentreOnScreen(*this);
     show();
     Timer1->start();
 }

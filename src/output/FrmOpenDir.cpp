@@ -6,6 +6,7 @@
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/PreferencesTab.h"
 #include "platform/Dialogs.h"
+#include "platform/Screen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -173,10 +174,6 @@ void FrmOpenDir::cmdOpen_Click() {
 }
 
 void FrmOpenDir::showEvent(QShowEvent* event) {
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }

@@ -23,11 +23,7 @@ PreviewRoad::PreviewRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
 
 std::optional<QString> PreviewRoad::ChooseBrowser() {
     CommonDialog& dlg = frm.cmDlg;
-    dlg.CancelError = true;
-    dlg.Filter = QStringLiteral("Program Files (*.exe)|*.exe| All Files (*.*)|*.*");
-    dlg.FilterIndex = 1;
-    dlg.Flags = 4;
-    dlg.FileName = QStringLiteral("*.exe");
+    PrepareBrowserDialog(dlg);
     dlg.DialogTitle = QStringLiteral("Select Browser");
     const QString current = frm.preferences->txtBrowser->text();
     dlg.InitDir = FileExists(current) ? GetDirectory(current) : QStringLiteral("/usr/bin");

@@ -1,5 +1,6 @@
 #include "output/ProjectFile.h"
 
+#include "core/Text.h"
 #include "core/TextFile.h"
 
 #include <QStringList>
@@ -11,16 +12,6 @@ QString record(QString value) {
     value.replace(u'\r', u' ');
     value.replace(u'\n', u' ');
     return value.left(ProjectRecordLength).leftJustified(ProjectRecordLength, u' ') + crLf;
-}
-
-QString trimSpaces(const QString& s) {
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && s[start] == u' ')
-        ++start;
-    while (end > start && s[end - 1] == u' ')
-        --end;
-    return s.mid(start, end - start);
 }
 
 bool fail(QString* error, const QString& why) {
@@ -79,7 +70,7 @@ std::optional<Project> parseProjectFile(const QString& text, QString* error) {
                             .arg(ProjectRecordLength));
             return std::nullopt;
         }
-        values.append(trimSpaces(r));
+        values.append(TrimSpaces(r).toString());
     }
 
     Project p;
@@ -107,9 +98,9 @@ std::optional<Project> parseProjectFile(const QString& text, QString* error) {
                                    "separated by commas."));
         return std::nullopt;
     }
-    o.outerBorder = trimSpaces(sizes[0]);
-    o.innerBorder = trimSpaces(sizes[1]);
-    o.middleBorder = trimSpaces(sizes[2]);
+    o.outerBorder = TrimSpaces(sizes[0]).toString();
+    o.innerBorder = TrimSpaces(sizes[1]).toString();
+    o.middleBorder = TrimSpaces(sizes[2]).toString();
 
     const auto border = oneOf(values[10], {"Yes", "No"});
     if (!border) {

@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "core/Program.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 
 #include <QFile>
@@ -9,16 +10,6 @@
 
 namespace {
 const QString crLf = QStringLiteral("\r\n");
-
-QStringView trimSpaces(QStringView s) {
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && s[start] == u' ')
-        ++start;
-    while (end > start && s[end - 1] == u' ')
-        --end;
-    return s.mid(start, end - start);
-}
 } // namespace
 
 QString scriptFileText(const QStringList& lines) {
@@ -47,7 +38,7 @@ QStringList scriptLinesFromText(const QString& text) {
         const qsizetype next = rest.indexOf(crLf);
         if (next < 0)
             break;
-        const QStringView line = trimSpaces(rest.left(next));
+        const QStringView line = TrimSpaces(rest.left(next));
         if (line.isEmpty())
             break;
         lines.append(line.toString());
