@@ -34,8 +34,7 @@ PictureCommands::PictureCommands(FrmMain& frm, PictureEditor& editor)
     connect(editor.cmbPicNames->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_editedName = text; });
     connect(&editor, &PictureEditor::loadFinished, this, &PictureCommands::runWaiting);
-    if (frm.TabMain)
-        connect(frm.TabMain, &TabControl::tabClick, this, &PictureCommands::mainTabShown);
+    connect(frm.TabMain, &TabControl::tabClick, this, &PictureCommands::mainTabShown);
 }
 
 void PictureCommands::btnCreatePic_Click() {
@@ -92,7 +91,7 @@ void PictureCommands::runWaiting() {
 // Switching back to the Main tab shows the grid anew; the repaint runs once
 // the switch itself has been handled, as a paint would.
 void PictureCommands::mainTabShown() {
-    if (m_tabRepaintPosted || !frm.TabMain || frm.TabMain->currentTab() != 0)
+    if (m_tabRepaintPosted || frm.TabMain->currentTab() != 0)
         return;
     m_tabRepaintPosted = true;
     QMetaObject::invokeMethod(

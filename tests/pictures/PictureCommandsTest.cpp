@@ -7,9 +7,11 @@
 #include "pictures/PictureCommands.h"
 #include "pictures/PictureFormat.h"
 #include "pictures/PictureLibrary.h"
+#include "platform/PictureButton.h"
 #include "platform/TabControl.h"
 #include "script/ScriptEditor.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -333,8 +335,10 @@ TEST_F(PictureCommandsTest, SaveWithoutALibraryReportsItAndKeepsTheChanges) {
     run(&PictureCommands::ssSave_Click);
     ASSERT_EQ(dialogs.shown().size(), 4);
     EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Save Sun To Font File?"));
-    for (int i : {0, 2, 3})
+    for (int i : {0, 2, 3}) {
         EXPECT_EQ(dialogs.shown()[i].title, QStringLiteral("Font File Missing"));
+        EXPECT_TRUE(watched->seen[i].busy) << i;
+    }
     EXPECT_TRUE(editor->PictureChanged);
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("font.fnt"))));
 }
@@ -780,6 +784,36 @@ TEST_F(PictureCommandsTest, ReturningToTheMainTabWithThePanelClosedDrawsNothing)
     QCoreApplication::processEvents();
     EXPECT_TRUE(drawnLit(0, 0));
     EXPECT_EQ(editor->grid.cells, PicGrid().cells);
+}
+
+// ---- the controls reach the commands ----------------------------------------
+
+TEST_F(PictureCommandsTest, ClicksAndPicksReachTheCommands) {
+    QTest::mouseClick(editor->btnCreatePic, Qt::LeftButton);
+    ASSERT_FALSE(editor->pnlCreatePic->isHidden());
+    EXPECT_EQ(listed(), (QStringList{"Star", "Moon"}));
+
+    names->showPopup();
+    QAbstractItemView* list = names->view();
+    const QRect moonRow = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, moonRow.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(names->currentText(), QStringLiteral("Moon"));
+    expectGrid(moon());
+
+    draw(8, 8);
+    dialogs.answerMessage(MsgAnswer::No);
+    QTest::mouseClick(editor->ssSave, Qt::LeftButton);
+    EXPECT_EQ(lastShown().text,
+              QStringLiteral("This Picture Already Exists. Save Changes To Moon?"));
+    QTest::mouseClick(editor->ssClear, Qt::LeftButton);
+    expectGrid(PicGrid());
+    QTest::mouseClick(editor->SSApply, Qt::LeftButton);
+    EXPECT_EQ(txtDisplay->text(), QStringLiteral("[Picture] "));
+    EXPECT_TRUE(editor->pnlCreatePic->isHidden());
+    QTest::mouseClick(editor->btnCreatePic, Qt::LeftButton);
+    QTest::mouseClick(editor->SSCancel, Qt::LeftButton);
+    EXPECT_TRUE(editor->pnlCreatePic->isHidden());
 }
 
 // ---- commands meeting a load ------------------------------------------------
