@@ -272,6 +272,8 @@ void PictureCommands::pick() {
     HourglassOff();
 }
 
+// Clear and Close leave ScriptModified alone: the picture editor never
+// changes the script, so the script file stays as due to be rewritten or not.
 void PictureCommands::clear() {
     freshGrid();
     setName(QString());
