@@ -53,7 +53,7 @@ void ProjectRoad::NewProject() {
 
 void ProjectRoad::ResetApplet() {
     ProgramState& g = globals();
-    frm.pictures->ClearPictureGrid();
+    frm.pictures->resetForNewProject();
     frm.script->clearScript();
     frm.script->txtDisplay->setText(QString());
     frm.script->txtStartSpace->setText(QStringLiteral("5"));

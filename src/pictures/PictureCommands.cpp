@@ -5,7 +5,6 @@
 #include "pictures/PictureEditor.h"
 #include "pictures/PictureGridBox.h"
 #include "platform/PictureButton.h"
-#include "platform/TabControl.h"
 #include "platform/ThreeD.h"
 #include "script/ScriptEditor.h"
 
@@ -34,7 +33,6 @@ PictureCommands::PictureCommands(FrmMain& frm, PictureEditor& editor)
     connect(editor.cmbPicNames->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_editedName = text; });
     connect(&editor, &PictureEditor::loadFinished, this, &PictureCommands::runWaiting);
-    connect(frm.TabMain, &TabControl::tabClick, this, &PictureCommands::mainTabShown);
 }
 
 void PictureCommands::btnCreatePic_Click() {
@@ -90,20 +88,6 @@ void PictureCommands::runWaiting() {
 
 // Switching back to the Main tab shows the grid anew; the repaint runs once
 // the switch itself has been handled, as a paint would.
-void PictureCommands::mainTabShown() {
-    if (m_tabRepaintPosted || frm.TabMain->currentTab() != 0)
-        return;
-    m_tabRepaintPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_tabRepaintPosted = false;
-            if (frm.TabMain->currentTab() == 0 && !editor.pnlCreatePic->isHidden())
-                picCreatePic_Paint();
-        },
-        Qt::QueuedConnection);
-}
-
 QString PictureCommands::name() const {
     return editor.cmbPicNames->currentText();
 }

@@ -64,7 +64,6 @@ private:
     void close();
     void repaint();
     void emptyGrid();
-    void mainTabShown();
 
     // The question before storing, its prompt chosen by whether the library
     // holds the name in the name box.
@@ -86,6 +85,5 @@ private:
     bool m_running = false;
     bool m_draining = false;
     bool m_repainting = false;
-    bool m_tabRepaintPosted = false;
     QString m_editedName;
 };

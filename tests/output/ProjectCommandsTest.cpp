@@ -8,8 +8,11 @@
 #include "output/ProjectCommands.h"
 #include "output/ProjectFile.h"
 #include "output/ScriptFile.h"
+#include "pictures/PictureEditor.h"
+#include "pictures/PictureGridBox.h"
 #include "platform/ListView.h"
 #include "platform/TextBox.h"
+#include "platform/ThreeD.h"
 #include "platform/Toolbar.h"
 #include "script/ScriptEditor.h"
 
@@ -269,6 +272,18 @@ TEST_F(ProjectCommandsTest, NewWithoutChangesAsksNothingAndResets) {
     EXPECT_TRUE(globals().ScriptFile.isEmpty());
     EXPECT_TRUE(globals().ProjectScript.isEmpty());
     EXPECT_EQ(caption(), "Lumetta");
+}
+
+// New empties the picture grid and, with the editor open, its drawing too, so
+// the toggle (which reads the drawing) and the grid stay in step.
+TEST_F(ProjectCommandsTest, NewEmptiesTheOpenPictureEditor) {
+    PictureEditor& pictures = *frm->pictures;
+    pictures.pnlCreatePic->show();
+    pictures.picCreatePic_MouseDown(1, 0, 4.5, 4.5);
+    ASSERT_EQ(pictures.grid.cells[4][4], -1);
+    click(1);
+    EXPECT_EQ(pictures.grid.cells[4][4], 0);
+    EXPECT_EQ(pictures.picCreatePic->point(4.5, 4.5), QColor(Qt::white));
 }
 
 TEST_F(ProjectCommandsTest, NewSetsTheOptionsNewDefaults) {

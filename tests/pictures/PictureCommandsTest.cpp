@@ -178,8 +178,6 @@ protected:
     QLineEdit* txtDisplay = nullptr;
 };
 
-// ---- opening the editor ----------------------------------------------------
-
 TEST_F(PictureCommandsTest, OpeningListsThePicturesAndShowsAnEmptyGrid) {
     open();
     EXPECT_FALSE(editor->pnlCreatePic->isHidden());
@@ -225,8 +223,6 @@ TEST_F(PictureCommandsTest, OpeningWithoutALibraryStillShowsThePanel) {
     EXPECT_FALSE(editor->pnlCreatePic->isHidden());
     EXPECT_EQ(listed(), QStringList{"kept"});
 }
-
-// ---- Save -------------------------------------------------------------------
 
 TEST_F(PictureCommandsTest, SaveWithoutChangesSaysSoEvenWithoutAName) {
     open();
@@ -343,8 +339,6 @@ TEST_F(PictureCommandsTest, SaveWithoutALibraryReportsItAndKeepsTheChanges) {
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("font.fnt"))));
 }
 
-// ---- the one-character check of Save and Apply -----------------------------
-
 struct StoringCommand {
     Command command;
     const char* label;
@@ -392,8 +386,6 @@ TEST_F(PictureCommandsTest, SaveUnderAOneCharacterNameAnsweredNoKeepsTheChanges)
     EXPECT_EQ(library(), QString::fromLatin1(Library));
     EXPECT_TRUE(editor->PictureChanged);
 }
-
-// ---- Apply ------------------------------------------------------------------
 
 TEST_F(PictureCommandsTest, ApplyWithoutChangesAndWithoutANameAppliesTheBareReference) {
     open();
@@ -502,8 +494,6 @@ TEST_F(PictureCommandsTest, ApplyWhoseStoreFailsStaysOpenWithTheDrawing) {
     EXPECT_EQ(names->currentText(), QStringLiteral("Sun"));
     expectGrid(picture({{9, 3}}));
 }
-
-// ---- picking a name ---------------------------------------------------------
 
 TEST_F(PictureCommandsTest, PickingWithoutChangesLoadsAtOnce) {
     open();
@@ -650,8 +640,6 @@ TEST_F(PictureCommandsTest, TypingNeverPicksButTheArrowKeysDo) {
     expectGrid(moon());
 }
 
-// ---- Clear and Close --------------------------------------------------------
-
 struct DiscardingCommand {
     Command command;
     bool closes;
@@ -691,8 +679,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DiscardingCommand{&PictureCommands::ssClear_Click, false, "Clear"},
                       DiscardingCommand{&PictureCommands::SSCancel_Click, true, "Close"}),
     [](const auto& info) { return std::string(info.param.label); });
-
-// ---- the repaint ------------------------------------------------------------
 
 TEST_F(PictureCommandsTest, RepaintWithAnEmptyNameBoxLeavesTheGridEmpty) {
     open();
@@ -752,41 +738,20 @@ TEST_F(PictureCommandsTest, CoveringTheGridKeepsTheDrawing) {
 }
 
 // Coming back to the Main tab shows the grid anew, as the name box names it.
-TEST_F(PictureCommandsTest, ReturningToTheMainTabRepaintsTheGrid) {
+// Like a window that covers it, another tab shown in front of the grid takes
+// nothing the author drew.
+TEST_F(PictureCommandsTest, SwitchingTabsKeepsTheDrawing) {
     open();
     pickName(QStringLiteral("Star"));
     draw(3, 3);
     frm->TabMain->setCurrentTab(1);
     QCoreApplication::processEvents();
-    expectGrid(picture({{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
     frm->TabMain->setCurrentTab(0);
     QCoreApplication::processEvents();
-    expectGrid(star());
+    expectGrid(picture({{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
     EXPECT_TRUE(editor->PictureChanged);
     EXPECT_TRUE(dialogs.shown().isEmpty());
-
-    typeName(QStringLiteral("Comet"));
-    frm->TabMain->setCurrentTab(2);
-    dialogs.answerMessage(MsgAnswer::Ok);
-    frm->TabMain->setCurrentTab(0);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(lastShown().text, QStringLiteral("Picture Not Found"));
-    expectGrid(PicGrid());
 }
-
-TEST_F(PictureCommandsTest, ReturningToTheMainTabWithThePanelClosedDrawsNothing) {
-    open();
-    pickName(QStringLiteral("Star"));
-    run(&PictureCommands::SSApply_Click);
-    frm->TabMain->setCurrentTab(1);
-    frm->TabMain->setCurrentTab(0);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(drawnLit(0, 0));
-    EXPECT_EQ(editor->grid.cells, PicGrid().cells);
-}
-
-// ---- the controls reach the commands ----------------------------------------
 
 TEST_F(PictureCommandsTest, ClicksAndPicksReachTheCommands) {
     QTest::mouseClick(editor->btnCreatePic, Qt::LeftButton);
@@ -815,8 +780,6 @@ TEST_F(PictureCommandsTest, ClicksAndPicksReachTheCommands) {
     QTest::mouseClick(editor->SSCancel, Qt::LeftButton);
     EXPECT_TRUE(editor->pnlCreatePic->isHidden());
 }
-
-// ---- commands meeting a load ------------------------------------------------
 
 // A click that arrives while a picture loads runs after the load, never in
 // the middle of it.
@@ -851,8 +814,6 @@ TEST_F(PictureCommandsTest, ClearArrivingDuringALoadEmptiesTheGridAfterIt) {
     expectGrid(PicGrid());
     EXPECT_EQ(names->currentText(), QString());
 }
-
-// ---- New --------------------------------------------------------------------
 
 TEST_F(PictureCommandsTest, NewEmptiesTheDrawingWithThePictureGrid) {
     open();
