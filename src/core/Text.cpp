@@ -17,3 +17,13 @@ QString ReplaceAll(const QString& text, const QString& find, const QString& repl
     ReplaceInPlace(result, find, replacement, 1);
     return result;
 }
+
+QStringView TrimSpaces(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}

@@ -14,6 +14,7 @@
 #include "output/ProjectCommands.h"
 #include "pictures/PictureEditor.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Toolbar.h"
@@ -249,23 +250,13 @@ void FrmMain::Form_Load() {
     tbarMain->setButtonWidth(47);
     script->txtDisplay->setSelection(0, int(script->txtDisplay->text().size()));
 
-    centreOnScreen();
+    CentreOnScreen(*this);
     show();
     QCoreApplication::processEvents();
     // The window's frame is known only once it is shown.
-    centreOnScreen();
+    CentreOnScreen(*this);
     HourglassOff();
     FormLoading = false;
-}
-
-void FrmMain::centreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
 }
 
 void FrmMain::Form_Activate() {

@@ -93,7 +93,6 @@ private:
     void buildTabs();
     void buildPopupMenu();
     void buildTimers();
-    void centreOnScreen();
 };
 
 // The one main window, once it has been created.

@@ -2,6 +2,7 @@
 
 #include "artwork/Artwork.h"
 #include "core/Units.h"
+#include "mainwindow/Author.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/PictureBox.h"
 #include "script/ScriptEditor.h"
@@ -30,6 +31,7 @@ LogoStrip::LogoStrip(FrmMain& frm) : QObject(&frm), frm(frm) {
         pictureBox(picLED, "picLumo", twipsRect(-30, 105, 4410, 840), grey, artwork::movingLogo());
     picLogo =
         pictureBox(&frm, "picLogo", twipsRect(1620, 6120, 5655, 600), grey, artwork::makersLogo());
+    connect(picLogo, &PictureBox::mouseUp, this, &LogoStrip::picLogo_MouseUp);
 }
 
 void LogoStrip::tmrLumo_Timer() {
@@ -42,4 +44,9 @@ void LogoStrip::tmrLumo_Timer() {
         picLumo->move(left + (LogoDirection ? -LogoStep : LogoStep), picLumo->y());
     if (frm.script->ClipLine.isEmpty())
         frm.mnuPaste->setEnabled(false);
+}
+
+void LogoStrip::picLogo_MouseUp(int Button, int Shift, double, double) {
+    if (Button == 2 && Shift == 1)
+        ShowAuthor();
 }

@@ -21,6 +21,8 @@ public:
 
     // One step of the moving logo; also keeps Paste off while nothing is held.
     void tmrLumo_Timer();
+    // The right button released with Shift alone opens the about box.
+    void picLogo_MouseUp(int Button, int Shift, double X, double Y);
 
 private:
     FrmMain& frm;

@@ -144,13 +144,17 @@ void PreferencesTab::txtWorkingDir_Change() {
                 txtWorkingDir->text());
 }
 
-void PreferencesTab::ssOpenBrowser_Click() {
-    CommonDialog& dlg = frm.cmDlg;
+void PrepareBrowserDialog(CommonDialog& dlg) {
     dlg.CancelError = true;
     dlg.Filter = QStringLiteral("Program Files (*.exe)|*.exe| All Files (*.*)|*.*");
     dlg.FilterIndex = 1;
     dlg.Flags = 4;
     dlg.FileName = QStringLiteral("*.exe");
+}
+
+void PreferencesTab::ssOpenBrowser_Click() {
+    CommonDialog& dlg = frm.cmDlg;
+    PrepareBrowserDialog(dlg);
     if (!dlg.ShowOpen())
         return;
     txtBrowser->setText(dlg.FileName);

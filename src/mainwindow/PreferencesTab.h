@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class CommonDialog;
 class FrmMain;
 class PictureBox;
 class QGroupBox;
@@ -56,3 +57,7 @@ private:
 
     FrmMain& frm;
 };
+
+// The browser program dialog's settings, shared by the browse button and
+// Preview's browser chooser; title and directory stay as the last use left them.
+void PrepareBrowserDialog(CommonDialog& dlg);

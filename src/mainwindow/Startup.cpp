@@ -5,31 +5,19 @@
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmSplash.h"
 #include "mainwindow/PreferencesTab.h"
 #include "output/ProjectCommands.h"
+#include "output/ScriptFile.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace {
-// The splash window hands over to the main window when it closes; until the
-// program has one, start-up goes straight on to the main window.
+// The splash window hands over to the main window when it closes.
 void showSplashWindow() {
-    HourglassOn();
-    ShowMainWindow();
-}
-
-void deleteTemporaryScript() {
-    const ProgramState& g = globals();
-    if (g.ScriptFile.isEmpty() || g.ScriptFile == g.ProjectScript ||
-        !IsTemporaryScriptName(g.ScriptFile))
-        return;
-    const QString path = AddPath(programDirectory(), g.ScriptFile);
-    if (FileExists(path))
-        QFile::remove(path);
+    ShowSplashWindow();
 }
 
 // An empty preference is first taken from its Off button when the settings
@@ -63,12 +51,6 @@ void ShowMainWindow() {
     window->Form_Load();
 }
 
-bool IsTemporaryScriptName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^script[0-9]+\\.scp$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return IsPlainFileName(name) && pattern.match(name).hasMatch();
-}
-
 bool ExitProgram() {
     FrmMain* frm = frmMain();
     if (frm && frm->saveEnabled()) {
@@ -78,7 +60,7 @@ bool ExitProgram() {
             frm->commands->SaveProject();
             break;
         case MsgAnswer::No:
-            deleteTemporaryScript();
+            deleteTemporaryScriptFile();
             break;
         default:
             return false;

@@ -15,6 +15,3 @@ void ShowMainWindow();
 // otherwise the program has been ended.
 bool ExitProgram();
 
-// The script file that the orderly exit may delete when the user declines
-// to save: a plain "script<number>.scp" in the program's directory.
-bool IsTemporaryScriptName(const QString& name);

@@ -2,10 +2,15 @@
 
 #include <QObject>
 
+class CompileRoad;
 class FrmMain;
+class HelpKey;
+class PreviewRoad;
+class ProjectRoad;
+class ScriptOutput;
 
-// The toolbar's commands: New, Preview, Open, Save, Compile, Help and Quit,
-// with the project file, the script file and the applet HTML behind them.
+// The toolbar's commands: New, Preview, Open, Save, Compile, Help and Quit.
+// Each road lives in its own part; this one only dispatches.
 class ProjectCommands : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +21,12 @@ public:
     void SaveProject();
     // The working-directory chooser, modal (also opened from the Preferences tab).
     void ShowWorkingDirectoryChooser();
+
+    ScriptOutput* output = nullptr;
+    ProjectRoad* project = nullptr;
+    PreviewRoad* preview = nullptr;
+    CompileRoad* compile = nullptr;
+    HelpKey* help = nullptr;
 
 private:
     FrmMain& frm;

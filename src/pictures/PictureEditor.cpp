@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 #include "core/Units.h"
 #include "mainwindow/FrmMain.h"
+#include "pictures/PictureCommands.h"
 #include "pictures/PictureFormat.h"
 #include "pictures/PictureGridBox.h"
 #include "pictures/PictureLibrary.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include <cmath>
@@ -52,6 +54,11 @@ PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(f
     cmbPicNames->setEditable(true);
     cmbPicNames->setInsertPolicy(QComboBox::NoInsert);
     cmbPicNames->setGeometry(twipsRect(105, 2865, 2745, 315));
+    // Only a pick from the list loads a picture. Names are matched letter for
+    // letter, so typing completes nothing, and a typed name that equals a
+    // listed one is not taken for a pick when the typing ends.
+    cmbPicNames->setCompleter(nullptr);
+    disconnect(cmbPicNames->lineEdit(), &QLineEdit::editingFinished, cmbPicNames, nullptr);
 
     ssSave = commandButton("ssSave", "Save", 105, pnlCreatePic);
     ssClear = commandButton("ssClear", "Clear", 795, pnlCreatePic);
@@ -66,6 +73,12 @@ PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(f
 
     connect(picCreatePic, &PictureGridBox::mouseDown, this, &PictureEditor::gridPressed);
     connect(picCreatePic, &PictureGridBox::clicked, this, &PictureEditor::gridClicked);
+
+    commands = new PictureCommands(frm, *this);
+}
+
+void PictureEditor::resetForNewProject() {
+    commands->resetForNewProject();
 }
 
 void PictureEditor::DrawPictureGrid() {
@@ -198,16 +211,19 @@ void PictureEditor::LoadPicture() {
         m_loadWaiting = true;
         return;
     }
-    const QScopedValueRollback loading(m_loading, true);
-    loadPictureOnce();
-    while (m_loadWaiting) {
-        m_loadWaiting = false;
-        picCreatePic->Cls();
-        DrawPictureGrid();
-        ClearPictureGrid();
-        if (!pictureName().isEmpty())
-            loadPictureOnce();
+    {
+        const QScopedValueRollback loading(m_loading, true);
+        loadPictureOnce();
+        while (m_loadWaiting) {
+            m_loadWaiting = false;
+            picCreatePic->Cls();
+            DrawPictureGrid();
+            ClearPictureGrid();
+            if (!pictureName().isEmpty())
+                loadPictureOnce();
+        }
     }
+    emit loadFinished();
 }
 
 void PictureEditor::loadPictureOnce() {

@@ -9,6 +9,7 @@
 
 class FrmMain;
 class PictureButton;
+class PictureCommands;
 class PictureGridBox;
 class QComboBox;
 class QWidget;
@@ -41,6 +42,14 @@ public:
     ThreeDButton* SSApply = nullptr;
     ThreeDButton* SSCancel = nullptr;
 
+    // The panel's commands and the grid's repaint.
+    PictureCommands* commands = nullptr;
+
+    // For New: empties the drawing as well as the picture grid, so that the
+    // two stay in step while the panel is open. The name box and
+    // PictureChanged stay as they are.
+    void resetForNewProject();
+
     // Draws the sixteen vertical and sixteen horizontal grid lines; clears nothing.
     void DrawPictureGrid();
     // Toggles the cell under (X, Y), in grid units, by its drawn colour.
@@ -68,6 +77,10 @@ public:
 
     // A picture is being drawn into the grid from the library.
     bool pictureLoading() const { return m_loading; }
+
+signals:
+    // A load has ended, together with any load that waited for it.
+    void loadFinished();
 
 private:
     QString pictureName() const;

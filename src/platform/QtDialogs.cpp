@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 
 QStringList qtNameFilters(const QString& filter) {
@@ -59,12 +60,61 @@ std::optional<ColourValue> QtDialogs::chooseColour(ColourValue initial) {
     return fromQColor(chosen);
 }
 
+void ProgramFilesProxy::setActive(bool active) {
+    if (m_active == active)
+        return;
+    m_active = active;
+    invalidateFilter();
+}
+
+bool ProgramFilesProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (!m_active)
+        return true;
+    const auto* model = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!model)
+        return true;
+    const QFileInfo info = model->fileInfo(model->index(sourceRow, 0, sourceParent));
+    return info.isDir() || (info.isFile() && info.isExecutable());
+}
+
 namespace {
+// Which of the filter's entries ask for "*.exe".
+QList<bool> programFilters(const QString& filter) {
+    QList<bool> result;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        result.append(
+            parts[i + 1].trimmed().compare(QStringLiteral("*.exe"), Qt::CaseInsensitive) == 0);
+    return result;
+}
+
 std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDirectory);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = qtNameFilters(request.filter);
+    QStringList filters = qtNameFilters(request.filter);
+    const QList<bool> programs = programFilters(request.filter);
+    if (!filters.isEmpty() && programs.contains(true)) {
+        // The model passes every file of a program filter; the proxy keeps
+        // the executable ones. Patterns would only mislead here, so the
+        // filter list shows the descriptions alone.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        for (qsizetype i = 0; i < filters.size() && i < programs.size(); ++i)
+            if (programs[i])
+                filters[i] =
+                    filters[i].left(filters[i].lastIndexOf(u'(')) + QStringLiteral("(*)");
+        auto* proxy = new ProgramFilesProxy(&dialog);
+        dialog.setProxyModel(proxy);
+        const QStringList shown = filters;
+        QObject::connect(&dialog, &QFileDialog::filterSelected, proxy,
+                         [proxy, shown, programs](const QString& selected) {
+                             const qsizetype i = shown.indexOf(selected);
+                             proxy->setActive(i >= 0 && i < programs.size() && programs[i]);
+                         });
+        const int index = qBound(1, request.filterIndex, int(filters.size())) - 1;
+        proxy->setActive(index < programs.size() && programs[index]);
+    }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         const int index = qBound(1, request.filterIndex, int(filters.size())) - 1;

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 
+#include <QSortFilterProxyModel>
 #include <QStringList>
 
 // Real dialogs: QMessageBox, QColorDialog, QFileDialog.
@@ -18,3 +19,20 @@ public:
 // The program's "Description|pattern|..." filter as Qt name filters;
 // "*.*" becomes "*", which matches names without a dot too.
 QStringList qtNameFilters(const QString& filter);
+
+// Programs on this platform carry no ".exe": where a filter asks for "*.exe",
+// the file dialog shows directories and executable files instead. Sits on
+// the dialog's file-system model; passes everything while inactive.
+class ProgramFilesProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    bool m_active = false;
+};

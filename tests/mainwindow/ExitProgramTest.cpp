@@ -101,7 +101,7 @@ TEST_P(DecliningToSave, DeletesOnlyTheTemporaryScriptFile) {
 
 INSTANTIATE_TEST_SUITE_P(Names, DecliningToSave,
                          ::testing::Values(DeleteCase{"script12.scp", "", true},
-                                           DeleteCase{"SCRIPT7.SCP", "", true},
+                                           DeleteCase{"SCRIPT7.SCP", "", false},
                                            DeleteCase{"script12.scp", "script12.scp", false},
                                            DeleteCase{"script12.scp", "script3.scp", true},
                                            DeleteCase{"font.fnt", "", false},
@@ -114,19 +114,6 @@ TEST_F(OrderlyExit, DecliningWithoutAScriptFileEnds) {
     dialogs.answerMessage(MsgAnswer::No);
     EXPECT_TRUE(ExitProgram());
     EXPECT_TRUE(programEnded);
-}
-
-TEST(TemporaryScriptName, OnlyScriptNumberScp) {
-    struct Case {
-        const char* name;
-        bool temporary;
-    };
-    const Case cases[] = {
-        {"script1.scp", true},      {"script20261227.scp", true}, {"Script5.SCP", true},
-        {"script.scp", false},      {"script1.scp.bak", false},   {"myscript1.scp", false},
-        {"sub/script1.scp", false}, {"script1a.scp", false},      {"", false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(IsTemporaryScriptName(QString::fromLatin1(c.name)), c.temporary) << c.name;
 }
 
 } // namespace

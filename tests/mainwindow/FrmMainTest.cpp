@@ -97,6 +97,7 @@ TEST_F(MainWindow, ToolbarHasSevenButtonsWithCaptionsAndTips) {
 TEST_F(MainWindow, OnlyEnabledToolbarButtonsReportTheirIndex) {
     FrmMain& w = load();
     QSignalSpy clicks(w.tbarMain, &Toolbar::buttonClick);
+    dialogs.answerOpenFile(std::nullopt); // Open's file dialog, cancelled
     w.tbarMain->button(2)->click();
     w.tbarMain->button(3)->click();
     ASSERT_EQ(clicks.size(), 1);

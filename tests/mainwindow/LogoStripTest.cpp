@@ -5,6 +5,8 @@
 #include "script/ScriptEditor.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -60,6 +62,31 @@ TEST_F(LogoStripTest, PasteStaysOffWhileNothingIsHeld) {
     frm->mnuPaste->setEnabled(true);
     frm->logo->tmrLumo_Timer();
     EXPECT_TRUE(frm->mnuPaste->isEnabled());
+}
+
+// Only the right button released with Shift alone opens the about box.
+TEST_F(LogoStripTest, LogoGestureOpensTheAboutBox) {
+    create();
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {{Qt::RightButton, Qt::ShiftModifier, true},
+                          {Qt::RightButton, Qt::NoModifier, false},
+                          {Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, false},
+                          {Qt::LeftButton, Qt::ShiftModifier, false}};
+    for (const Case& c : cases) {
+        QTest::mouseClick(frm->logo->picLogo, c.button, c.modifiers, QPoint(10, 10));
+        bool open = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Author" && w->isVisible()) {
+                open = true;
+                w->close();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(open, c.opens) << int(c.button) << " " << int(c.modifiers);
+    }
 }
 
 } // namespace

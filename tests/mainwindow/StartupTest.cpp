@@ -3,7 +3,11 @@
 #include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "core/Program.h"
+#include "mainwindow/FrmSplash.h"
 #include "mainwindow/Startup.h"
+
+#include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -31,13 +35,24 @@ TEST_F(StartupTest, FixesThePathsAndShowsTheLoadedMainWindow) {
     EXPECT_TRUE(frmMain()->preferences != nullptr);
 }
 
-// Until the splash window exists, every start goes on to the main window.
-TEST_F(StartupTest, SplashSwitchedOnStillReachesTheMainWindow) {
+// The splash window comes first and hands over to the loaded main window.
+TEST_F(StartupTest, SplashSwitchedOnShowsTheSplashThenTheMainWindow) {
     writeFile(QStringLiteral("lumetta.ini"), "[Preferences]\r\nSplash=off\r\n");
     Main();
+    EXPECT_EQ(frmMain(), nullptr);
+    QPointer<FrmSplash> splash;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<FrmSplash*>(w))
+            splash = found;
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    for (int tick = 0; tick < 7; ++tick)
+        splash->Timer1_Timer();
     ASSERT_NE(frmMain(), nullptr);
     EXPECT_TRUE(frmMain()->isVisible());
     EXPECT_FALSE(HourglassIsOn());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splash);
 }
 
 } // namespace

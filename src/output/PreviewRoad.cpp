@@ -1,0 +1,105 @@
+#include "output/PreviewRoad.h"
+
+#include "core/Hourglass.h"
+#include "core/Paths.h"
+#include "core/Program.h"
+#include "core/Settings.h"
+#include "core/TextFile.h"
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/PreferencesTab.h"
+#include "output/AppletHtml.h"
+#include "output/ScriptOutput.h"
+#include "platform/BrowserLink.h"
+#include "platform/Dialogs.h"
+#include "script/ScriptEditor.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTime>
+
+PreviewRoad::PreviewRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
+    : QObject(parent), frm(frm), output(output) {}
+
+std::optional<QString> PreviewRoad::ChooseBrowser() {
+    CommonDialog& dlg = frm.cmDlg;
+    PrepareBrowserDialog(dlg);
+    dlg.DialogTitle = QStringLiteral("Select Browser");
+    const QString current = frm.preferences->txtBrowser->text();
+    dlg.InitDir = FileExists(current) ? GetDirectory(current) : QStringLiteral("/usr/bin");
+    if (!dlg.ShowOpen())
+        return std::nullopt;
+    SetIniValue(QStringLiteral("File Locations"), QStringLiteral("Default Browser"), dlg.FileName);
+    QCoreApplication::processEvents();
+    return dlg.FileName;
+}
+
+bool PreviewRoad::showThroughLink(const QString& program, const QString& page) {
+    const QString name = StripExtension(GetFileName(program));
+    BrowserLink& link = browserLink();
+    if (!link.open(name + QStringLiteral("|WWW_OpenURL")))
+        return false;
+    const bool opened = link.execute(page);
+    link.close();
+    // A browser that answers but refuses the page ends the preview here.
+    if (opened && link.open(name + QStringLiteral("|WWW_Activate"))) {
+        link.execute(QStringLiteral("0xFFFFFFFF"));
+        link.close();
+    }
+    return true;
+}
+
+void PreviewRoad::PreviewApplet() {
+    ProgramState& g = globals();
+    QLineEdit* txtBrowser = frm.preferences->txtBrowser;
+    if (txtBrowser->text().isEmpty()) {
+        MsgBox(QStringLiteral("Please select a browser location..."), 48,
+               QStringLiteral("Missing Browser"));
+        if (const auto chosen = ChooseBrowser())
+            txtBrowser->setText(*chosen);
+    }
+    if (frm.script->lstscript.value(0).isEmpty()) {
+        MsgBox(QStringLiteral("Please select some functions for Lumetta to perform!"), 48,
+               QStringLiteral("No Functions Specified"));
+        return;
+    }
+    if (!FileExists(txtBrowser->text())) {
+        if (MsgBox(QStringLiteral("Browser Does Not Exist - Please Choose A New Browser"), 1 + 48,
+                   QStringLiteral("Browser Missing")) == MsgAnswer::Cancel)
+            return;
+        if (const auto chosen = ChooseBrowser())
+            txtBrowser->setText(*chosen);
+    }
+    QCoreApplication::processEvents();
+
+    HourglassOn();
+    const QString dir = programDirectory();
+    deletePreviewPages(dir);
+    const QString html = output.BuildAppletHtml();
+    const QString page = AddPath(dir, previewPageName(QTime::currentTime()));
+    if (!writeTextFileAtomic(page, previewPageText(html))) {
+        HourglassOff();
+        MsgBox(QStringLiteral("The preview page %1%2%1 could not be written.").arg(g.Quote, page),
+               48, QStringLiteral("Preview Not Written"));
+        return;
+    }
+    m_lastPage = page;
+
+    const QString program = txtBrowser->text();
+    const bool linkDisabled = GetIniValue(QStringLiteral("General"), QStringLiteral("Disable DDE"))
+                                  .compare(QStringLiteral("yes"), Qt::CaseInsensitive) == 0;
+    if (!linkDisabled && showThroughLink(program, page)) {
+        HourglassOff();
+        return;
+    }
+    QProcess* task = startBrowser(program, page, &frm);
+    HourglassOff();
+    if (!task) {
+        MsgBox(QStringLiteral("The browser %1%2%1 could not be started.").arg(g.Quote, program), 48,
+               QStringLiteral("Browser Not Started"));
+        return;
+    }
+    if (g.BrowserTask)
+        g.BrowserTask->deleteLater();
+    g.BrowserTask = task;
+}

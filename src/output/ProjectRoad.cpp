@@ -1,0 +1,153 @@
+#include "output/ProjectRoad.h"
+
+#include "core/Hourglass.h"
+#include "core/Paths.h"
+#include "core/Program.h"
+#include "core/Settings.h"
+#include "mainwindow/FrmMain.h"
+#include "options/OptionsTab.h"
+#include "output/ProjectFile.h"
+#include "output/ScriptFile.h"
+#include "output/ScriptOutput.h"
+#include "pictures/PictureEditor.h"
+#include "platform/Dialogs.h"
+#include "platform/TextBox.h"
+#include "script/ScriptEditor.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+const QString projectFilter = QStringLiteral("LED Files (*.led)|*.led");
+const QString directories = QStringLiteral("Directories");
+constexpr int hideReadOnly = 4;
+constexpr int overwritePrompt = 2;
+constexpr int fileMustExist = 4096;
+} // namespace
+
+ProjectRoad::ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
+    : QObject(parent), frm(frm), output(output) {}
+
+void ProjectRoad::setProjectCaption(const QString& path) {
+    const QString& quote = globals().Quote;
+    frm.setWindowTitle(QStringLiteral("Lumetta: ") + quote + path + quote);
+    projectPath = path;
+}
+
+void ProjectRoad::NewProject() {
+    if (frm.saveEnabled()) {
+        switch (
+            MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
+        case MsgAnswer::Yes:
+            SaveProject();
+            break;
+        case MsgAnswer::No:
+            deleteTemporaryScriptFile();
+            break;
+        default:
+            return;
+        }
+    }
+    ResetApplet();
+}
+
+void ProjectRoad::ResetApplet() {
+    ProgramState& g = globals();
+    frm.pictures->resetForNewProject();
+    frm.script->clearScript();
+    frm.script->txtDisplay->setText(QString());
+    frm.script->txtStartSpace->setText(QStringLiteral("5"));
+    frm.script->txtEndSpace->setText(QStringLiteral("5"));
+    frm.script->txtDelay->setText(QStringLiteral("50"));
+    frm.options->setNewDefaults();
+    g.ScriptModified = false;
+    frm.DisableSaveButton();
+    g.ProjectScript.clear();
+    g.ScriptFile.clear();
+    frm.setWindowTitle(QStringLiteral("Lumetta"));
+    projectPath.clear();
+}
+
+bool ProjectRoad::SaveProject() {
+    ProgramState& g = globals();
+    CommonDialog& dlg = frm.cmDlg;
+    dlg.CancelError = true;
+    dlg.Filter = projectFilter;
+    dlg.FilterIndex = 1;
+    dlg.Flags = hideReadOnly | overwritePrompt;
+    dlg.DialogTitle = QStringLiteral("Save LED File");
+    dlg.FileName = projectPath;
+    dlg.InitDir = GetIniValue(directories, QStringLiteral("Last Save"));
+    if (!dlg.ShowSave())
+        return false;
+
+    HourglassOn();
+    QString path = dlg.FileName;
+    if (!path.endsWith(QStringLiteral(".led"), Qt::CaseInsensitive))
+        path += QStringLiteral(".led");
+    if (!output.WriteScriptFile()) {
+        HourglassOff();
+        return false;
+    }
+    if (!writeProjectFile(path, Project{g.ScriptFile, frm.options->values()})) {
+        HourglassOff();
+        MsgBox(QStringLiteral("The project could not be saved as %1%2%1. The file was left as "
+                              "it was; please choose another name or directory.")
+                   .arg(g.Quote, path),
+               48, QStringLiteral("Project Not Saved"));
+        return false;
+    }
+    SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
+    g.ProjectScript = g.ScriptFile;
+    frm.DisableSaveButton();
+    setProjectCaption(path);
+    HourglassOff();
+    return true;
+}
+
+void ProjectRoad::OpenProject() {
+    ProgramState& g = globals();
+    CommonDialog& dlg = frm.cmDlg;
+    dlg.CancelError = true;
+    dlg.Filter = projectFilter;
+    dlg.FilterIndex = 1;
+    dlg.Flags = hideReadOnly | fileMustExist;
+    dlg.DialogTitle = QStringLiteral("Open A LED File");
+    dlg.FileName.clear();
+    dlg.InitDir = GetIniValue(directories, QStringLiteral("Last Open"));
+    if (!dlg.ShowOpen())
+        return;
+    const QString path = dlg.FileName;
+    if (!path.endsWith(QStringLiteral(".led"), Qt::CaseInsensitive) || !FileExists(path))
+        return;
+
+    HourglassOn();
+    QString error;
+    const std::optional<Project> project = readProjectFile(path, &error);
+    if (!project) {
+        HourglassOff();
+        MsgBox(QStringLiteral("%1%2%1 cannot be opened: it is not a Lumetta project file.")
+                       .arg(g.Quote, path) +
+                   g.CrLf + g.CrLf + error,
+               48, QStringLiteral("Invalid Project File"));
+        return;
+    }
+    SetIniValue(directories, QStringLiteral("Last Open"), GetDirectory(path));
+
+    frm.script->clearScript();
+    frm.EnableDocumentButtons();
+    // The script file must lie in the program's directory: any other name is
+    // treated as a script that is missing.
+    const QString script = IsPlainFileName(project->scriptFile) ? project->scriptFile : QString();
+    g.ScriptFile = script;
+    g.ProjectScript = script;
+    frm.options->setValues(project->options);
+    frm.options->colourSample();
+    output.LoadScriptFile();
+    frm.script->RebuildScriptView();
+    QCoreApplication::processEvents();
+    frm.script->txtDisplay->setText(QString());
+    frm.DisableSaveButton();
+    setProjectCaption(path);
+    HourglassOff();
+}

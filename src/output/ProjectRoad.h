@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class FrmMain;
+class ScriptOutput;
+
+// New, Open and Save: the project file "*.led" and the state around it
+// (the script lists, the options, the Save button, the caption).
+class ProjectRoad : public QObject {
+    Q_OBJECT
+public:
+    ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent);
+
+    // Asks about unsaved changes while Save is enabled, then ResetApplet.
+    void NewProject();
+    // The body of New: an empty script and the options' New defaults.
+    void ResetApplet();
+    // The save dialog, the script file, the project file. True once the
+    // project was saved; a cancelled dialog stops silently.
+    bool SaveProject();
+    // The open dialog, then the project's records into the window. A file
+    // that is not a project gets a message and changes nothing.
+    void OpenProject();
+
+private:
+    void setProjectCaption(const QString& path);
+
+    FrmMain& frm;
+    ScriptOutput& output;
+    // The project last saved or opened, offered by the next save dialog.
+    QString projectPath;
+};

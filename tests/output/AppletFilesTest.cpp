@@ -1,0 +1,96 @@
+#include "output/AppletFiles.h"
+#include "core/Paths.h"
+#include "support/QtPrint.h"
+#include "support/TestProgram.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program directory holding the applet's files, and a working directory.
+class AppletFilesTest : public TestProgram {
+protected:
+    void SetUp() override {
+        TestProgram::SetUp();
+        ASSERT_TRUE(work.isValid());
+        for (int i = 1; i <= 8; ++i)
+            writeFile(QStringLiteral("Part%1.class").arg(i), QByteArray(100 + i, char('a' + i)));
+        writeFile("font.fnt", "A\r\n1\r\n0001\r\n");
+        writeFile("script1.scp", "StartRepeat\r\nEndRepeat\r\n\r\n");
+        writeFile("lumetta.ini", "[General]\r\n");
+    }
+
+    QByteArray workFile(const QString& name) const {
+        QFile f(AddPath(work.path(), name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir work;
+};
+
+TEST_F(AppletFilesTest, CopiesClassFilesFontAndScript) {
+    const AppletCopyReport r = copyAppletFiles(dir.path(), work.path(), "script1.scp");
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.copied.size(), 10);
+    for (const QString& name : appletFileNames(dir.path(), "script1.scp"))
+        EXPECT_EQ(workFile(name), readFile(name)) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(AddPath(work.path(), "lumetta.ini")));
+}
+
+TEST_F(AppletFilesTest, ReplacesOlderCopies) {
+    QFile old(AddPath(work.path(), "font.fnt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older, longer picture library");
+    old.close();
+    EXPECT_TRUE(copyAppletFiles(dir.path(), work.path(), "script1.scp").ok());
+    EXPECT_EQ(workFile("font.fnt"), readFile("font.fnt"));
+}
+
+TEST_F(AppletFilesTest, ReportsEveryFileThatWasNotCopied) {
+    QFile::remove(programFile("font.fnt"));
+    ASSERT_TRUE(QDir(work.path()).mkdir("Part3.class"));
+    const AppletCopyReport r = copyAppletFiles(dir.path(), work.path(), "script1.scp");
+    EXPECT_FALSE(r.ok());
+    ASSERT_EQ(r.failed.size(), 2);
+    EXPECT_EQ(r.failed[0].name, "Part3.class");
+    EXPECT_EQ(r.failed[0].reason, CopyFailure::Reason::NotWritten);
+    EXPECT_EQ(r.failed[1].name, "font.fnt");
+    EXPECT_EQ(r.failed[1].reason, CopyFailure::Reason::Missing);
+    EXPECT_EQ(r.copied.size(), 8); // the other seven class files and the script
+}
+
+TEST_F(AppletFilesTest, NamesAMissingClassFileSet) {
+    for (const QString& name : appletClassFiles(dir.path()))
+        QFile::remove(programFile(name));
+    const AppletCopyReport r = copyAppletFiles(dir.path(), work.path(), "script1.scp");
+    EXPECT_TRUE(r.classFilesMissing);
+    EXPECT_TRUE(r.failed.isEmpty());
+    EXPECT_FALSE(r.ok());
+}
+
+TEST_F(AppletFilesTest, NeverReadsAScriptOutsideTheProgramDirectory) {
+    QTemporaryDir other;
+    QFile secret(AddPath(other.path(), "secret.scp"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    for (const QString& name : {AddPath(other.path(), "secret.scp"), QString("../secret.scp"),
+                                QString(".."), QString()}) {
+        const AppletCopyReport r = copyAppletFiles(dir.path(), work.path(), name);
+        EXPECT_TRUE(r.noScriptFile) << name.toStdString();
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(QFile::exists(AddPath(work.path(), "secret.scp")));
+    }
+}
+
+TEST_F(AppletFilesTest, MissingWorkingDirectoryFailsEveryCopy) {
+    const AppletCopyReport r =
+        copyAppletFiles(dir.path(), AddPath(work.path(), "gone"), "script1.scp");
+    EXPECT_EQ(r.failed.size(), 10);
+    EXPECT_TRUE(r.copied.isEmpty());
+}
+
+} // namespace
