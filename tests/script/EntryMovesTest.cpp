@@ -30,6 +30,7 @@ protected:
         ListView* list = ed->lvwScript;
         const QRect r = list->visualRect(list->model()->index(row - 1, 0));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     // Which pair of move buttons is in front, seen where they overlap.
     QWidget* frontAtUpButton() const {

@@ -19,9 +19,15 @@ protected:
         help = frm->help;
         balloon = ed->picHelpBalloon;
         frm->preferences->optTipsOn->setChecked(true);
+        // A move to where the pointer already is reports nothing; start each
+        // test from a point that no test moves to.
+        QTest::mouseMove(frm->windowHandle(), QPoint(-20, -20));
     }
-    // A real pointer move, through the window, to a point of `widget`.
-    void moveTo(QWidget* widget, QPoint pixels) { QTest::mouseMove(widget, pixels); }
+    // A real pointer move, through the window, to a point of `widget`; the
+    // window passes it on to the widget under it or to the capture.
+    void moveTo(QWidget* widget, QPoint pixels) {
+        QTest::mouseMove(frm->windowHandle(), widget->mapTo(frm.get(), pixels));
+    }
     void moveOnPad(QPoint pixels) { moveTo(ed->pad->picControl[0], pixels); }
     QPoint padPixels(QPoint pixels) const { return ed->pad->picControl[0]->pos() + pixels; }
     QSize expectedSize(const QString& text) const {

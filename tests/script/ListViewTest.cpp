@@ -90,6 +90,9 @@ TEST_F(ListViewTest, ClickMarksTheRowAndMakesItCurrent) {
     EXPECT_TRUE(list.isRowSelected(2));
     EXPECT_TRUE(list.isRowSelected(3));
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, third.center());
+    // The double click's own press is released, or later tests would move
+    // the pointer with the button still held.
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(clicks, 2);
     EXPECT_GE(downs, 2);
     EXPECT_EQ(doubles, 1);
