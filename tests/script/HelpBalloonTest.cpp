@@ -94,6 +94,26 @@ TEST_F(BalloonTest, TickShowsTheLastTextAtTheAnchor) {
     EXPECT_EQ(balloon->y() - pointer.y(), twipsToPixels(285));
 }
 
+TEST_F(BalloonTest, TimersRunOutOnceIntoTheirShows) {
+    struct Case {
+        QTimer* timer;
+        QWidget* target;
+        QPoint at;
+    };
+    const Case cases[] = {{frm->tmrHelp, ed->pad->picControl[0], padPoint[3]},
+                          {frm->tmrMoreHelp, ed->btnScriptUp, {4, 4}}};
+    for (const Case& c : cases) {
+        balloon->hide();
+        c.timer->setInterval(1);
+        moveTo(c.target, c.at);
+        ASSERT_TRUE(c.timer->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, 5000));
+        EXPECT_FALSE(c.timer->isActive());
+        // Leave the pad's capture before the next case.
+        moveOnPad({67, 18});
+    }
+}
+
 TEST_F(BalloonTest, TextWidthIsTwoSpacesWider) {
     for (int code : {1, 4, 9, 11}) {
         help->HelpText = HelpBalloon::functionHelpText(code);
