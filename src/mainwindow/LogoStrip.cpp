@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "mainwindow/Author.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "script/ScriptEditor.h"
 
@@ -14,9 +15,7 @@ constexpr int LogoStep = 7;
 
 PictureBox* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QColor& back,
                        const QImage& picture) {
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
+    auto* box = placeControl<PictureBox>(parent, name, geometry);
     box->setBackColor(back);
     box->setPicture(picture);
     return box;

@@ -7,6 +7,7 @@
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/LogoStrip.h"
 #include "output/ProjectCommands.h"
+#include "platform/Controls.h"
 #include "platform/Frame.h"
 #include "platform/PictureBox.h"
 #include "platform/ThreeD.h"
@@ -17,7 +18,8 @@
 #include <QSignalBlocker>
 
 PreferencesTab::PreferencesTab(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
-    QGroupBox* fraPreferences = frame(page, "fraPreferences", "", twipsRect(1050, 390, 6720, 4290));
+    QGroupBox* fraPreferences =
+        placeFrame(page, "fraPreferences", "", twipsRect(1050, 390, 6720, 4290));
 
     auto* picFillSpace = new PictureBox(fraPreferences);
     picFillSpace->setObjectName(QStringLiteral("picFillSpace"));
@@ -26,34 +28,35 @@ PreferencesTab::PreferencesTab(FrmMain& frm, QWidget* page) : QObject(page), frm
     picFillSpace->setPicture(artwork::productLogo());
 
     QGroupBox* fraSplash =
-        frame(fraPreferences, "fraSplash", "Splash Screen", twipsRect(735, 1650, 1485, 960));
-    optSplashOn = option(fraSplash, "optSplashOn", "On", twipsRect(330, 255, 780, 330),
-                         &PreferencesTab::optSplashOn_Click);
-    optSplashOff = option(fraSplash, "optSplashOff", "Off", twipsRect(330, 585, 855, 300),
-                          &PreferencesTab::optSplashOff_Click);
+        placeFrame(fraPreferences, "fraSplash", "Splash Screen", twipsRect(735, 1650, 1485, 960));
+    optSplashOn = placeOption(fraSplash, "optSplashOn", "On", twipsRect(330, 255, 780, 330), this,
+                              &PreferencesTab::optSplashOn_Click);
+    optSplashOff = placeOption(fraSplash, "optSplashOff", "Off", twipsRect(330, 585, 855, 300),
+                               this, &PreferencesTab::optSplashOff_Click);
 
     QGroupBox* Frame2 =
-        frame(fraPreferences, "Frame2", "Menu Display", twipsRect(2640, 1650, 1485, 960));
-    OptDisplayOn = option(Frame2, "OptDisplayOn", "On", twipsRect(360, 240, 780, 330),
-                          &PreferencesTab::OptDisplayOn_Click);
-    OptDisplayOff = option(Frame2, "OptDisplayOff", "Off", twipsRect(375, 570, 855, 300),
-                           &PreferencesTab::OptDisplayOff_Click);
+        placeFrame(fraPreferences, "Frame2", "Menu Display", twipsRect(2640, 1650, 1485, 960));
+    OptDisplayOn = placeOption(Frame2, "OptDisplayOn", "On", twipsRect(360, 240, 780, 330), this,
+                               &PreferencesTab::OptDisplayOn_Click);
+    OptDisplayOff = placeOption(Frame2, "OptDisplayOff", "Off", twipsRect(375, 570, 855, 300), this,
+                                &PreferencesTab::OptDisplayOff_Click);
 
     QGroupBox* fraToolTips =
-        frame(fraPreferences, "fraToolTips", "Tool Tips", twipsRect(4515, 1635, 1440, 975));
-    optTipsOn = option(fraToolTips, "optTipsOn", "On", twipsRect(345, 240, 840, 345),
-                       &PreferencesTab::optTipsOn_Click);
-    optTipsOff = option(fraToolTips, "optTipsOff", "Off", twipsRect(345, 570, 765, 285),
-                        &PreferencesTab::optTipsOff_Click);
+        placeFrame(fraPreferences, "fraToolTips", "Tool Tips", twipsRect(4515, 1635, 1440, 975));
+    optTipsOn = placeOption(fraToolTips, "optTipsOn", "On", twipsRect(345, 240, 840, 345), this,
+                            &PreferencesTab::optTipsOn_Click);
+    optTipsOff = placeOption(fraToolTips, "optTipsOff", "Off", twipsRect(345, 570, 765, 285), this,
+                             &PreferencesTab::optTipsOff_Click);
 
-    QGroupBox* fraBrowser =
-        frame(fraPreferences, "fraBrowser", "Browser Location", twipsRect(720, 2730, 5250, 660));
+    QGroupBox* fraBrowser = placeFrame(fraPreferences, "fraBrowser", "Browser Location",
+                                       twipsRect(720, 2730, 5250, 660));
     txtBrowser = locationBox(fraBrowser, "txtBrowser", twipsRect(105, 285, 4665, 285),
                              &PreferencesTab::txtBrowser_Change);
     ssOpenBrowser = folderButton(fraBrowser, "ssOpenBrowser", &PreferencesTab::ssOpenBrowser_Click);
 
-    QGroupBox* fraWorkingDirectory = frame(fraPreferences, "fraWorkingDirectory",
-                                           "Working Directory", twipsRect(720, 3495, 5250, 660));
+    QGroupBox* fraWorkingDirectory =
+        placeFrame(fraPreferences, "fraWorkingDirectory", "Working Directory",
+                   twipsRect(720, 3495, 5250, 660));
     txtWorkingDir = locationBox(fraWorkingDirectory, "txtWorkingDir", twipsRect(90, 270, 4665, 285),
                                 &PreferencesTab::txtWorkingDir_Change);
     ssOpenWorkDir =
@@ -66,42 +69,18 @@ PreferencesTab::PreferencesTab(FrmMain& frm, QWidget* page) : QObject(page), frm
     }
 }
 
-QGroupBox* PreferencesTab::frame(QWidget* parent, const char* name, const char* caption,
-                                 const QRect& at) {
-    auto* box = new Frame(QString::fromLatin1(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(at);
-    return box;
-}
-
-// The handler runs whenever the button becomes set, by a click or by code.
-QRadioButton* PreferencesTab::option(QWidget* parent, const char* name, const char* caption,
-                                     const QRect& at, void (PreferencesTab::*onClick)()) {
-    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(at);
-    connect(button, &QRadioButton::toggled, this, [this, onClick](bool set) {
-        if (set)
-            (this->*onClick)();
-    });
-    return button;
-}
-
 // textChanged, not textEdited: texts set by code are written as well.
 QLineEdit* PreferencesTab::locationBox(QWidget* parent, const char* name, const QRect& at,
                                        void (PreferencesTab::*onChange)()) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(at);
+    auto* box = placeControl<QLineEdit>(parent, name, at);
     connect(box, &QLineEdit::textChanged, this, onChange);
     return box;
 }
 
 ThreeDButton* PreferencesTab::folderButton(QWidget* parent, const char* name,
                                            void (PreferencesTab::*onClick)()) {
-    auto* button = new ThreeDButton(QString(), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(4785, 255, 375, 315));
+    auto* button =
+        placeControl<ThreeDButton>(parent, name, twipsRect(4785, 255, 375, 315), QString());
     button->setPicture(artwork::openFolder());
     connect(button, &ThreeDButton::clicked, this, onClick);
     return button;

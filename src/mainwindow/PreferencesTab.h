@@ -47,9 +47,6 @@ public:
     void ssOpenWorkDir_Click();
 
 private:
-    QGroupBox* frame(QWidget* parent, const char* name, const char* caption, const QRect& at);
-    QRadioButton* option(QWidget* parent, const char* name, const char* caption, const QRect& at,
-                         void (PreferencesTab::*onClick)());
     QLineEdit* locationBox(QWidget* parent, const char* name, const QRect& at,
                            void (PreferencesTab::*onChange)());
     ThreeDButton* folderButton(QWidget* parent, const char* name,

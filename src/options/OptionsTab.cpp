@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "mainwindow/FrmMain.h"
 #include "options/LedSample.h"
+#include "platform/Controls.h"
 #include "platform/Frame.h"
 #include "platform/ThreeD.h"
 
@@ -15,13 +16,6 @@
 #include <QSignalBlocker>
 
 namespace {
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, const QRect& at) {
-    auto* box = new Frame(QString::fromLatin1(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(at);
-    return box;
-}
-
 void label(QWidget* parent, const char* name, const char* caption, const QRect& at) {
     auto* l = new QLabel(QString::fromLatin1(caption), parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -48,12 +42,12 @@ void setListText(QComboBox* list, const QString& text) {
 OptionsTab::OptionsTab(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
     buildSizeFrame(page);
     buildBorderFrame(page);
-    fraPreview = frame(page, "fraPreview", "Preview", twipsRect(6345, 510, 1995, 4155));
+    fraPreview = placeFrame(page, "fraPreview", "Preview", twipsRect(6345, 510, 1995, 4155));
     sample = new LedSample(frm, fraPreview);
 }
 
 void OptionsTab::buildSizeFrame(QWidget* page) {
-    fraLEDSize = frame(page, "fraLEDSize", "Applet Options", twipsRect(195, 510, 3240, 4155));
+    fraLEDSize = placeFrame(page, "fraLEDSize", "Applet Options", twipsRect(195, 510, 3240, 4155));
     QWidget* f = fraLEDSize;
     label(f, "lblLEDWidth", "Total Applet Width:", twipsRect(375, 405, 1470, 255));
     cmbLEDWidth = list(f, "cmbLEDWidth", twipsRect(1935, 330, 735, 315), true,
@@ -77,29 +71,30 @@ void OptionsTab::buildSizeFrame(QWidget* page) {
     ssColour0 = colourButton(f, "ssColour(0)", twipsRect(2625, 2865, 375, 300), nullptr);
     connect(ssColour0, &ThreeDButton::clicked, this, [this] { ssColour_Click(0); });
 
-    fraLEDStyle = frame(f, "fraLEDStyle", "LED Style", twipsRect(135, 3330, 2970, 690));
-    optCircles = option(fraLEDStyle, "optCircles", "Circles", twipsRect(465, 300, 945, 255),
-                        &OptionsTab::optCircles_Click);
-    optSquares = option(fraLEDStyle, "optSquares", "Squares", twipsRect(1635, 300, 915, 255),
-                        &OptionsTab::optSquares_Click);
+    fraLEDStyle = placeFrame(f, "fraLEDStyle", "LED Style", twipsRect(135, 3330, 2970, 690));
+    optCircles = placeOption(fraLEDStyle, "optCircles", "Circles", twipsRect(465, 300, 945, 255),
+                             this, &OptionsTab::optCircles_Click);
+    optSquares = placeOption(fraLEDStyle, "optSquares", "Squares", twipsRect(1635, 300, 915, 255),
+                             this, &OptionsTab::optSquares_Click);
     const QSignalBlocker quiet(optCircles);
     optCircles->setChecked(true);
 }
 
 void OptionsTab::buildBorderFrame(QWidget* page) {
-    fraBorder = frame(page, "fraBorder", "Border", twipsRect(3375, 510, 3000, 4155));
-    QGroupBox* Frame1 = frame(fraBorder, "Frame1", "", twipsRect(105, 315, 2805, 855));
-    optBorderYes = option(Frame1, "optBorderYes", "Show Border", twipsRect(165, 345, 1335, 255),
-                          &OptionsTab::optBorderYes_Click);
-    optBorderNo = option(Frame1, "optBorderNo", "No Border", twipsRect(1575, 345, 1080, 255),
-                         &OptionsTab::optBorderNo_Click);
+    fraBorder = placeFrame(page, "fraBorder", "Border", twipsRect(3375, 510, 3000, 4155));
+    QGroupBox* Frame1 = placeFrame(fraBorder, "Frame1", "", twipsRect(105, 315, 2805, 855));
+    optBorderYes =
+        placeOption(Frame1, "optBorderYes", "Show Border", twipsRect(165, 345, 1335, 255), this,
+                    &OptionsTab::optBorderYes_Click);
+    optBorderNo = placeOption(Frame1, "optBorderNo", "No Border", twipsRect(1575, 345, 1080, 255),
+                              this, &OptionsTab::optBorderNo_Click);
     {
         const QSignalBlocker quiet(optBorderYes);
         optBorderYes->setChecked(true);
     }
 
-    fraBorderSize =
-        frame(fraBorder, "fraBorderSize", "Border Proportions", twipsRect(120, 1425, 2775, 2550));
+    fraBorderSize = placeFrame(fraBorder, "fraBorderSize", "Border Proportions",
+                               twipsRect(120, 1425, 2775, 2550));
     QWidget* f = fraBorderSize;
     label(f, "lblBorderColor", "Border Color:", twipsRect(120, 450, 1005, 255));
     txtBorderColor = colourBox(f, "txtBorderColor", twipsRect(1140, 420, 1065, 285), true,
@@ -121,9 +116,7 @@ void OptionsTab::buildBorderFrame(QWidget* page) {
 // code. Typing into an editable list is a change as well.
 QComboBox* OptionsTab::list(QWidget* parent, const char* name, const QRect& at, bool editable,
                             void (OptionsTab::*onClick)()) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setGeometry(at);
+    auto* combo = placeControl<QComboBox>(parent, name, at);
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
     connect(combo, &QComboBox::currentIndexChanged, this, onClick);
@@ -135,9 +128,7 @@ QComboBox* OptionsTab::list(QWidget* parent, const char* name, const QRect& at, 
 // Typing is off: colours come from the dialog, and Enter pads the fields.
 QLineEdit* OptionsTab::colourBox(QWidget* parent, const char* name, const QRect& at,
                                  bool padsOnEnter, void (OptionsTab::*onChange)()) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(at);
+    auto* box = placeControl<QLineEdit>(parent, name, at);
     box->setReadOnly(true);
     if (onChange)
         connect(box, &QLineEdit::textChanged, this, onChange);
@@ -149,24 +140,10 @@ QLineEdit* OptionsTab::colourBox(QWidget* parent, const char* name, const QRect&
 
 ThreeDButton* OptionsTab::colourButton(QWidget* parent, const char* name, const QRect& at,
                                        void (OptionsTab::*onClick)()) {
-    auto* button = new ThreeDButton(QString(), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(at);
+    auto* button = placeControl<ThreeDButton>(parent, name, at, QString());
     button->setPicture(artwork::openFolder());
     if (onClick)
         connect(button, &ThreeDButton::clicked, this, onClick);
-    return button;
-}
-
-QRadioButton* OptionsTab::option(QWidget* parent, const char* name, const char* caption,
-                                 const QRect& at, void (OptionsTab::*onClick)()) {
-    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(at);
-    connect(button, &QRadioButton::toggled, this, [this, onClick](bool set) {
-        if (set)
-            (this->*onClick)();
-    });
     return button;
 }
 

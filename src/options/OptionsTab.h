@@ -96,8 +96,6 @@ private:
                          void (OptionsTab::*onChange)());
     ThreeDButton* colourButton(QWidget* parent, const char* name, const QRect& at,
                                void (OptionsTab::*onClick)());
-    QRadioButton* option(QWidget* parent, const char* name, const char* caption, const QRect& at,
-                         void (OptionsTab::*onClick)());
     // Puts the colour chosen in the shared dialog into the box as "r,g,b";
     // a cancelled dialog changes nothing.
     void chooseColour(QLineEdit* box);

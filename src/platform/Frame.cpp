@@ -1,5 +1,7 @@
 #include "platform/Frame.h"
 
+#include "platform/Controls.h"
+
 #include <QPainter>
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
@@ -21,4 +23,8 @@ void Frame::paintEvent(QPaintEvent*) {
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+}
+
+Frame* placeFrame(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    return placeControl<Frame>(parent, name, at, QString::fromLatin1(caption));
 }

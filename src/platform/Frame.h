@@ -13,3 +13,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A frame in its container, with its name, caption and place.
+Frame* placeFrame(QWidget* parent, const char* name, const char* caption, const QRect& at);

@@ -27,17 +27,12 @@ namespace {
 
 using MainWindow = LoadedWindow;
 
-struct Placement {
-    const char* name;
-    QRect pixels; // in the control's container
-};
-
 // Design twips at 15 to the pixel.
-const Placement placements[] = {
-    {"picLED", {10, 6, 564, 70}},     {"picLumo", {-2, 7, 294, 56}},
-    {"tbarMain", {130, 13, 331, 56}}, {"TabMain", {5, 82, 569, 326}},
-    {"picLogo", {108, 408, 377, 40}}, {"Shape3", {0, 20, 569, 306}},
-    {"Shape2", {0, 20, 569, 306}},    {"Shape1", {0, 20, 569, 305}},
+const LoadedWindow::Placement placements[] = {
+    {"picLED", nullptr, {10, 6, 564, 70}},     {"picLumo", nullptr, {-2, 7, 294, 56}},
+    {"tbarMain", nullptr, {130, 13, 331, 56}}, {"TabMain", nullptr, {5, 82, 569, 326}},
+    {"picLogo", nullptr, {108, 408, 377, 40}}, {"Shape3", nullptr, {0, 20, 569, 306}},
+    {"Shape2", nullptr, {0, 20, 569, 306}},    {"Shape1", nullptr, {0, 20, 569, 305}},
 };
 
 TEST_F(MainWindow, WindowIsFixedWithMinimiseBoxAndNoMaximiseBox) {
@@ -53,11 +48,7 @@ TEST_F(MainWindow, WindowIsFixedWithMinimiseBoxAndNoMaximiseBox) {
 
 TEST_F(MainWindow, ControlsOnTheWindowStandAtTheirDesignPlaces) {
     create();
-    for (const Placement& p : placements) {
-        QWidget* w = child(p.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), p.pixels) << p.name;
-    }
+    expectPlaced(placements);
     EXPECT_EQ(child("picLumo")->parentWidget(), child("picLED"));
     EXPECT_EQ(child<PictureBox>("picLED")->backColor(), QColor(255, 0, 0));
 }

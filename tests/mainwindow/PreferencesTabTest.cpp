@@ -21,11 +21,6 @@ QString location(const char* key) {
 }
 
 TEST_F(Preferences, ControlsSitInTheirFrames) {
-    struct Placement {
-        const char* name;
-        const char* container;
-        QRect pixels;
-    };
     const Placement placements[] = {
         {"fraPreferences", "TabMain.page(2)", {70, 26, 448, 286}},
         {"picFillSpace", "fraPreferences", {48, 13, 350, 87}},
@@ -38,12 +33,7 @@ TEST_F(Preferences, ControlsSitInTheirFrames) {
         {"ssOpenWorkDir", "fraWorkingDirectory", {319, 17, 25, 21}},
     };
     load();
-    for (const Placement& p : placements) {
-        QWidget* w = child(p.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.container)) << p.name;
-        EXPECT_EQ(w->geometry(), p.pixels) << p.name;
-    }
+    expectPlaced(placements);
 }
 
 TEST_F(Preferences, SwitchesRecordTheLastChoice) {

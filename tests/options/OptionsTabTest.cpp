@@ -26,11 +26,6 @@ protected:
 };
 
 TEST_F(OptionsTest, ControlsSitInTheirFrames) {
-    struct Placement {
-        const char* name;
-        const char* container;
-        QRect pixels;
-    };
     const Placement placements[] = {
         {"fraLEDSize", "TabMain.page(1)", {13, 34, 216, 277}},
         {"cmbLEDWidth", "fraLEDSize", {129, 22, 49, 21}},
@@ -49,12 +44,7 @@ TEST_F(OptionsTest, ControlsSitInTheirFrames) {
         {"picSprite", "fraPreview", {55, 103, 35, 56}},
     };
     load();
-    for (const Placement& p : placements) {
-        QWidget* w = child(p.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.container)) << p.name;
-        EXPECT_EQ(w->geometry(), p.pixels) << p.name;
-    }
+    expectPlaced(placements);
     EXPECT_FALSE(child("picMask")->isVisibleTo(frm.get()));
     EXPECT_FALSE(child("picSprite")->isVisibleTo(frm.get()));
     EXPECT_TRUE(child<QComboBox>("cmbLEDWidth")->isEditable());

@@ -12,6 +12,15 @@
 // A test program with the whole main window, created in-process. load() runs
 // the window's load as start-up does, busy pointer included.
 class LoadedWindow : public TestProgram {
+public:
+    // Where a control stands: its container's objectName (nullptr: any) and
+    // its rectangle in the container, in pixels.
+    struct Placement {
+        const char* name;
+        const char* container;
+        QRect pixels;
+    };
+
 protected:
     void TearDown() override {
         frm.reset();
@@ -29,6 +38,19 @@ protected:
         HourglassOn();
         frm->Form_Load();
         return *frm;
+    }
+
+    template <size_t N> void expectPlaced(const Placement (&placements)[N]) const {
+        for (const Placement& p : placements) {
+            QWidget* w = child(p.name);
+            if (!w)
+                continue;
+            if (p.container) {
+                EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.container))
+                    << p.name;
+            }
+            EXPECT_EQ(w->geometry(), p.pixels) << p.name;
+        }
     }
 
     template <typename T = QWidget> T* child(const char* name) const {
