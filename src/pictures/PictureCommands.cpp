@@ -86,8 +86,6 @@ void PictureCommands::runWaiting() {
     }
 }
 
-// Switching back to the Main tab shows the grid anew; the repaint runs once
-// the switch itself has been handled, as a paint would.
 QString PictureCommands::name() const {
     return editor.cmbPicNames->currentText();
 }

@@ -19,10 +19,10 @@ class PictureEditor;
 // load has ended. A command that is already waiting is not queued twice.
 //
 // The grid keeps its drawing in an image, so nothing drawn is lost when a
-// window or a message box covers it. The repaint therefore runs only where
-// the editor shows the grid anew: when the panel opens and when the Main tab
-// comes back to the front. A repaint requested while one runs is dropped, so
-// a repaint's own "Picture Not Found" can never start another.
+// window, a message box or another tab covers it. The repaint therefore runs
+// only where the editor shows the grid anew: when the panel opens. A repaint
+// requested while one runs is dropped, so a repaint's own "Picture Not Found"
+// can never start another.
 class PictureCommands : public QObject {
     Q_OBJECT
 public:

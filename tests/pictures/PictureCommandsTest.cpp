@@ -737,7 +737,6 @@ TEST_F(PictureCommandsTest, CoveringTheGridKeepsTheDrawing) {
     EXPECT_TRUE(editor->PictureChanged);
 }
 
-// Coming back to the Main tab shows the grid anew, as the name box names it.
 // Like a window that covers it, another tab shown in front of the grid takes
 // nothing the author drew.
 TEST_F(PictureCommandsTest, SwitchingTabsKeepsTheDrawing) {
