@@ -57,7 +57,10 @@ bool ExitProgram() {
         switch (
             MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
         case MsgAnswer::Yes:
-            frm->commands->SaveProject();
+            // A save that did not happen ends the exit like Cancel: the
+            // changes the user asked to keep are not lost.
+            if (!frm->commands->SaveProject())
+                return false;
             break;
         case MsgAnswer::No:
             deleteTemporaryScriptFile();

@@ -46,8 +46,8 @@ void ProjectCommands::tbarMain_ButtonClick(int index) {
     }
 }
 
-void ProjectCommands::SaveProject() {
-    project->SaveProject();
+bool ProjectCommands::SaveProject() {
+    return project->SaveProject();
 }
 
 void ProjectCommands::ShowWorkingDirectoryChooser() {

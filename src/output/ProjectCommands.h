@@ -18,7 +18,8 @@ public:
 
     // Button 1..7: New, Preview, Open, Save, Compile, Help, Quit.
     void tbarMain_ButtonClick(int index);
-    void SaveProject();
+    // False when nothing was saved (the dialog cancelled, a write failed).
+    bool SaveProject();
     // The working-directory chooser, modal (also opened from the Preferences tab).
     void ShowWorkingDirectoryChooser();
 

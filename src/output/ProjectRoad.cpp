@@ -34,12 +34,15 @@ void ProjectRoad::setProjectCaption(const QString& path) {
     projectPath = path;
 }
 
+// A Yes whose save did not happen (its dialog cancelled, a write failed)
+// calls New off: the changes the user asked to keep are not thrown away.
 void ProjectRoad::NewProject() {
     if (frm.saveEnabled()) {
         switch (
             MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
         case MsgAnswer::Yes:
-            SaveProject();
+            if (!SaveProject())
+                return;
             break;
         case MsgAnswer::No:
             deleteTemporaryScriptFile();

@@ -356,6 +356,40 @@ TEST_F(ProjectCommandsTest, NewAnsweredYesSavesFirst) {
     EXPECT_EQ(caption(), "Lumetta");
 }
 
+// Yes asks for the project to be kept: when its save does not happen, New and
+// the exit are called off with the changes still there and unsaved.
+TEST_F(ProjectCommandsTest, YesWhoseSaveDidNotHappenCallsNewAndTheExitOff) {
+    struct Case {
+        const char* what;
+        bool exit;
+        bool cancelDialog;
+    };
+    const Case cases[] = {{"New, dialog cancelled", false, true},
+                          {"New, project not written", false, false},
+                          {"exit, dialog cancelled", true, true},
+                          {"exit, project not written", true, false}};
+    ASSERT_TRUE(QDir(outside.path()).mkdir("taken.led"));
+    for (const Case& c : cases) {
+        setScript(lines);
+        modify();
+        dialogs.answerMessage(MsgAnswer::Yes);
+        if (c.cancelDialog) {
+            dialogs.answerSaveFile(std::nullopt);
+        } else {
+            dialogs.answerSaveFile(elsewhere("taken.led"));
+            dialogs.answerMessage(MsgAnswer::Ok);
+        }
+        if (c.exit)
+            EXPECT_FALSE(ExitProgram()) << c.what;
+        else
+            click(1);
+        EXPECT_FALSE(programEnded) << c.what;
+        EXPECT_EQ(script().lstscript, lines) << c.what;
+        EXPECT_TRUE(saveEnabled()) << c.what;
+        EXPECT_EQ(caption(), "Lumetta 1.4") << c.what;
+    }
+}
+
 TEST_F(ProjectCommandsTest, SaveNewOpenGivesBackTheScript) {
     setScript(lines);
     modify();
