@@ -106,10 +106,16 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save
                     filters[i].left(filters[i].lastIndexOf(u'(')) + QStringLiteral("(*)");
         auto* proxy = new ProgramFilesProxy(&dialog);
         dialog.setProxyModel(proxy);
+        // With the details hidden the dialog reports the description alone.
+        QStringList described;
+        for (const QString& f : filters)
+            described.append(f.left(f.lastIndexOf(u'(')).trimmed());
         const QStringList shown = filters;
         QObject::connect(&dialog, &QFileDialog::filterSelected, proxy,
-                         [proxy, shown, programs](const QString& selected) {
-                             const qsizetype i = shown.indexOf(selected);
+                         [proxy, shown, described, programs](const QString& selected) {
+                             qsizetype i = shown.indexOf(selected);
+                             if (i < 0)
+                                 i = described.indexOf(selected.trimmed());
                              proxy->setActive(i >= 0 && i < programs.size() && programs[i]);
                          });
         const int index = qBound(1, request.filterIndex, int(filters.size())) - 1;

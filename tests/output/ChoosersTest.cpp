@@ -219,4 +219,43 @@ TEST_F(ChoosersTest, RealBrowserDialogListsTheDirectorysPrograms) {
     EXPECT_EQ(shown, QStringList({"Beta", "alpha", "browser"}));
 }
 
+// The user switches the real dialog to "All Files" and back: each filter
+// shows its own files again.
+TEST_F(ChoosersTest, RealBrowserDialogSwitchesBetweenItsFilters) {
+    QFile program(elsewhere("browser"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+    QList<int> counts;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* view = dialog->findChild<QListView*>("listView");
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (view && types) {
+            const QAbstractItemModel* model = view->model();
+            const auto rows = [&] {
+                return model->rowCount(view->rootIndex());
+            };
+            (void)QTest::qWaitFor([&] { return rows() >= 3; }, 5000);
+            counts.append(rows());
+            QTest::keyClick(types, Qt::Key_Down);
+            (void)QTest::qWaitFor([&] { return rows() >= 5; }, 5000);
+            counts.append(rows());
+            QTest::keyClick(types, Qt::Key_Up);
+            (void)QTest::qWaitFor([&] { return rows() <= 3; }, 5000);
+            counts.append(rows());
+        }
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    QtDialogs real;
+    FileDialogRequest request;
+    request.filter = "Program Files (*.exe)|*.exe| All Files (*.*)|*.*";
+    request.initialDirectory = outside.path();
+    EXPECT_FALSE(real.openFile(request));
+    EXPECT_EQ(counts, QList<int>({3, 5, 3}));
+}
+
 } // namespace
