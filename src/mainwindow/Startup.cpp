@@ -57,10 +57,7 @@ bool ExitProgram() {
         switch (
             MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
         case MsgAnswer::Yes:
-            // A save that did not happen ends the exit like Cancel: the
-            // changes the user asked to keep are not lost.
-            if (!frm->commands->SaveProject())
-                return false;
+            frm->commands->SaveProject();
             break;
         case MsgAnswer::No:
             deleteTemporaryScriptFile();

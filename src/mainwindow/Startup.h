@@ -11,7 +11,7 @@ void Main();
 void ShowMainWindow();
 
 // The orderly exit: asks about unsaved changes, writes the changed
-// preferences and ends the program. Returns false when the user cancelled,
-// or answered Yes and the project was not saved; otherwise the program has
-// been ended.
+// preferences and ends the program. Returns false when the user cancelled;
+// otherwise the program has been ended.
 bool ExitProgram();
+

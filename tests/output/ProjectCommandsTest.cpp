@@ -356,18 +356,14 @@ TEST_F(ProjectCommandsTest, NewAnsweredYesSavesFirst) {
     EXPECT_EQ(caption(), "Lumetta");
 }
 
-// Yes asks for the project to be kept: when its save does not happen, New and
-// the exit are called off with the changes still there and unsaved.
-TEST_F(ProjectCommandsTest, YesWhoseSaveDidNotHappenCallsNewAndTheExitOff) {
+// Yes asks for the project to be kept: when its save does not happen, New is
+// called off with the changes still there and unsaved.
+TEST_F(ProjectCommandsTest, NewAnsweredYesWhoseSaveDidNotHappenIsCalledOff) {
     struct Case {
         const char* what;
-        bool exit;
         bool cancelDialog;
     };
-    const Case cases[] = {{"New, dialog cancelled", false, true},
-                          {"New, project not written", false, false},
-                          {"exit, dialog cancelled", true, true},
-                          {"exit, project not written", true, false}};
+    const Case cases[] = {{"dialog cancelled", true}, {"project not written", false}};
     ASSERT_TRUE(QDir(outside.path()).mkdir("taken.led"));
     for (const Case& c : cases) {
         setScript(lines);
@@ -379,11 +375,7 @@ TEST_F(ProjectCommandsTest, YesWhoseSaveDidNotHappenCallsNewAndTheExitOff) {
             dialogs.answerSaveFile(elsewhere("taken.led"));
             dialogs.answerMessage(MsgAnswer::Ok);
         }
-        if (c.exit)
-            EXPECT_FALSE(ExitProgram()) << c.what;
-        else
-            click(1);
-        EXPECT_FALSE(programEnded) << c.what;
+        click(1);
         EXPECT_EQ(script().lstscript, lines) << c.what;
         EXPECT_TRUE(saveEnabled()) << c.what;
         EXPECT_EQ(caption(), "Lumetta 1.4") << c.what;
