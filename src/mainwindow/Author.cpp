@@ -40,6 +40,8 @@ Author::Author(QWidget* parent) : QWidget(parent, Qt::Window) {
     Command1 = new QPushButton(QStringLiteral("&Cool"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(750, 2700, 1455, 495));
+    // The focused button answers Enter as well as Space, as a push button does.
+    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Author::Command1_Click);
 
     // The box is smaller than the photograph and shows its upper left part.
