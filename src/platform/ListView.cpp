@@ -285,12 +285,16 @@ void ListView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+// A popup menu over the list leaves the focus where it was: its opening and
+// closing are no change of focus.
 void ListView::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
-    emit GotFocus();
+    if (event->reason() != Qt::PopupFocusReason)
+        emit GotFocus();
 }
 
 void ListView::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
-    emit LostFocus();
+    if (event->reason() != Qt::PopupFocusReason)
+        emit LostFocus();
 }
