@@ -262,15 +262,9 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ListView::mouseMoveEvent(QMouseEvent* event) {
     QListView::mouseMoveEvent(event);
-    int buttons = 0;
-    if (event->buttons() & Qt::LeftButton)
-        buttons |= 1;
-    if (event->buttons() & Qt::RightButton)
-        buttons |= 2;
-    if (event->buttons() & Qt::MiddleButton)
-        buttons |= 4;
     const QPointF pos = event->position();
-    emit MouseMove(buttons, PictureBox::shiftState(event->modifiers()), pos.x(), pos.y());
+    emit MouseMove(PictureBox::buttonsHeld(event->buttons()),
+                   PictureBox::shiftState(event->modifiers()), pos.x(), pos.y());
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {
