@@ -279,16 +279,24 @@ void ListView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
-// A popup menu over the list leaves the focus where it was: its opening and
-// closing are no change of focus.
+namespace {
+
+// A popup menu over the list, or another window taking over for a while,
+// leaves the list the focus of its own window: no change of focus.
+bool focusMoved(const QFocusEvent& event) {
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
 void ListView::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (focusMoved(*event))
         emit GotFocus();
 }
 
 void ListView::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (focusMoved(*event))
         emit LostFocus();
 }

@@ -272,4 +272,21 @@ TEST_F(MoveTest, PopupMenuLeavesTheListItsFocus) {
     EXPECT_EQ(ed->btnColour->Tag, "txtDisplay");
 }
 
+// Another window taking over, a dialog or another program, leaves the list
+// the focus of the main window: no change of focus either.
+TEST_F(MoveTest, AnotherWindowLeavesTheListItsFocus) {
+    loadNumbered(3);
+    clickRow(2);
+    ASSERT_EQ(ed->txtIndex->text(), " 2");
+    ed->btnColour->Tag = QStringLiteral("txtDisplay");
+
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(ed->lvwScript, &out);
+    EXPECT_EQ(ed->txtIndex->text(), " 2");
+    EXPECT_EQ(frontAtUpButton(), ed->btnGreenUP);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(ed->lvwScript, &in);
+    EXPECT_EQ(ed->btnColour->Tag, "txtDisplay");
+}
+
 } // namespace
