@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {}
 
 void ThreeDButton::setPicture(const QImage& picture) {
     setIcon(QIcon(QPixmap::fromImage(picture)));
