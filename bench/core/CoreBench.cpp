@@ -7,7 +7,8 @@ static void BM_ProfileLookup(benchmark::State& state) {
     for (int i = 0; i < 200; ++i)
         text += QStringLiteral("[S%1]\r\nkey=value%1\r\n").arg(i);
     for (auto _ : state)
-        benchmark::DoNotOptimize(profile::valueInText(text, QStringLiteral("s199"), QStringLiteral("KEY")));
+        benchmark::DoNotOptimize(
+            profile::valueInText(text, QStringLiteral("s199"), QStringLiteral("KEY")));
 }
 BENCHMARK(BM_ProfileLookup);
 

@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "core/Program.h"
 #include "core/Units.h"
+#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
@@ -14,16 +15,6 @@
 #include <QScreen>
 
 namespace {
-QFont classicFont() {
-    const QString family = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-                                        QStringLiteral("DejaVu Sans")});
-    QFont font(family);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 QPointer<Author> openBox;
 } // namespace
 
@@ -31,7 +22,7 @@ Author::Author(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Author"));
     setWindowTitle(QStringLiteral("Author"));
     resize(twipsToPixels(2955), twipsToPixels(3360));
-    setFont(classicFont());
+    setFont(ClassicFont());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -40,6 +31,8 @@ Author::Author(QWidget* parent) : QWidget(parent, Qt::Window) {
     Command1 = new QPushButton(QStringLiteral("&Cool"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(750, 2700, 1455, 495));
+    // The focused button answers Enter as well as Space, as a push button does.
+    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Author::Command1_Click);
 
     // The box is smaller than the photograph and shows its upper left part.

@@ -13,6 +13,7 @@
 #include "options/OptionsTab.h"
 #include "output/ProjectCommands.h"
 #include "pictures/PictureEditor.h"
+#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/TabControl.h"
@@ -36,17 +37,6 @@ namespace {
 FrmMain* instance = nullptr;
 
 const QColor LightGrey(192, 192, 192);
-
-// The classic dialog font; where it is missing, a sans serif of like width.
-QFont classicFont() {
-    const QString family = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-                                        QStringLiteral("DejaVu Sans")});
-    QFont font(family);
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // The light-grey rectangle behind a tab page's controls, edged like a page.
 // Mouse moves pass through it to the page, as they would through a drawn shape.
@@ -78,7 +68,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Lumetta 1.4"));
     setWindowIcon(QIcon(QPixmap::fromImage(artwork::mainWindowIcon())));
     setFixedSize(581, 444);
-    setFont(classicFont());
+    setFont(ClassicFont());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, LightGrey);
@@ -153,9 +143,7 @@ void FrmMain::buildTabs() {
     mainPage = TabMain->addTab(QStringLiteral("Main"));
     optionsPage = TabMain->addTab(QStringLiteral("Options"));
     preferencesPage = TabMain->addTab(QStringLiteral("Preferences"));
-    QFont captions(QStringLiteral("MS Sans Serif"));
-    captions.setPointSizeF(8.25);
-    TabMain->tabBar()->setFont(captions);
+    TabMain->tabBar()->setFont(ClassicFont());
     addPageShape(mainPage, "Shape3", 4590);
     addPageShape(optionsPage, "Shape2", 4590);
     addPageShape(preferencesPage, "Shape1", 4575);

@@ -5,6 +5,7 @@
 #include "core/Program.h"
 #include "core/Units.h"
 #include "mainwindow/Startup.h"
+#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/ThreeD.h"
@@ -17,19 +18,6 @@
 #include <QTimer>
 
 namespace {
-// The version label's font; where the classic face is missing, a sans serif
-// of like width.
-QFont versionFont() {
-    const QString family = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                        QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-                                        QStringLiteral("DejaVu Sans")});
-    QFont font(family);
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
-
 struct PicturePlace {
     int left, top, width, height;
     bool visible;
@@ -78,7 +66,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     lblversion->setObjectName(QStringLiteral("lblversion"));
     lblversion->setGeometry(twipsRect(4695, 3990, 795, 285));
     lblversion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblversion->setFont(versionFont());
+    lblversion->setFont(ClassicFont(9.75, true));
     lblversion->setAutoFillBackground(true);
     QPalette labelPalette = lblversion->palette();
     labelPalette.setColor(QPalette::Window, Qt::black);

@@ -14,4 +14,3 @@ void ShowMainWindow();
 // preferences and ends the program. Returns false when the user cancelled;
 // otherwise the program has been ended.
 bool ExitProgram();
-

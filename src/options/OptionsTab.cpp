@@ -120,8 +120,11 @@ QComboBox* OptionsTab::list(QWidget* parent, const char* name, const QRect& at, 
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
     connect(combo, &QComboBox::currentIndexChanged, this, onClick);
-    if (editable)
+    if (editable) {
+        // A typed size is taken as typed: "45" must not become the listed "450".
+        combo->setCompleter(nullptr);
         connect(combo->lineEdit(), &QLineEdit::textEdited, &frm, &FrmMain::markModified);
+    }
     return combo;
 }
 

@@ -262,15 +262,9 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ListView::mouseMoveEvent(QMouseEvent* event) {
     QListView::mouseMoveEvent(event);
-    int buttons = 0;
-    if (event->buttons() & Qt::LeftButton)
-        buttons |= 1;
-    if (event->buttons() & Qt::RightButton)
-        buttons |= 2;
-    if (event->buttons() & Qt::MiddleButton)
-        buttons |= 4;
     const QPointF pos = event->position();
-    emit MouseMove(buttons, PictureBox::shiftState(event->modifiers()), pos.x(), pos.y());
+    emit MouseMove(PictureBox::buttonsHeld(event->buttons()),
+                   PictureBox::shiftState(event->modifiers()), pos.x(), pos.y());
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {
@@ -285,12 +279,24 @@ void ListView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+namespace {
+
+// A popup menu over the list, or another window taking over for a while,
+// leaves the list the focus of its own window: no change of focus.
+bool focusMoved(const QFocusEvent& event) {
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
 void ListView::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
-    emit GotFocus();
+    if (focusMoved(*event))
+        emit GotFocus();
 }
 
 void ListView::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
-    emit LostFocus();
+    if (focusMoved(*event))
+        emit LostFocus();
 }

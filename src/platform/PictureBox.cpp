@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 void PictureBox::setBackColor(const QColor& colour) {
     m_back = colour;
@@ -22,11 +24,20 @@ void PictureBox::setBorder(bool border) {
 
 int PictureBox::buttonNumber(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
+}
+
+int PictureBox::buttonsHeld(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 int PictureBox::shiftState(Qt::KeyboardModifiers modifiers) {
@@ -48,8 +59,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     m_pressed = true;
     const QPointF pos = event->position();
-    emit mouseDown(buttonNumber(event->button()), shiftState(event->modifiers()), pos.x(),
-                   pos.y());
+    emit mouseDown(buttonNumber(event->button()), shiftState(event->modifiers()), pos.x(), pos.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -63,12 +73,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
-    int buttons = 0;
-    if (event->buttons() & Qt::LeftButton)
-        buttons |= 1;
-    if (event->buttons() & Qt::RightButton)
-        buttons |= 2;
-    if (event->buttons() & Qt::MiddleButton)
-        buttons |= 4;
-    emit mouseMove(buttons, shiftState(event->modifiers()), pos.x(), pos.y());
+    emit mouseMove(buttonsHeld(event->buttons()), shiftState(event->modifiers()), pos.x(), pos.y());
 }

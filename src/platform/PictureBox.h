@@ -21,6 +21,8 @@ public:
     // Classic button numbers: 1 left, 2 right, 4 middle.
     static int buttonNumber(Qt::MouseButton button);
     static int shiftState(Qt::KeyboardModifiers modifiers);
+    // The buttons held during a move, added up in the same numbers.
+    static int buttonsHeld(Qt::MouseButtons buttons);
 
 signals:
     void mouseDown(int button, int shift, double x, double y);

@@ -6,11 +6,16 @@
 namespace {
 QString kindName(ScriptedDialogs::Kind kind) {
     switch (kind) {
-    case ScriptedDialogs::Kind::Message: return QStringLiteral("message box");
-    case ScriptedDialogs::Kind::Colour: return QStringLiteral("colour dialog");
-    case ScriptedDialogs::Kind::OpenFile: return QStringLiteral("open dialog");
-    case ScriptedDialogs::Kind::SaveFile: return QStringLiteral("save dialog");
-    case ScriptedDialogs::Kind::Modal: return QStringLiteral("modal window");
+    case ScriptedDialogs::Kind::Message:
+        return QStringLiteral("message box");
+    case ScriptedDialogs::Kind::Colour:
+        return QStringLiteral("colour dialog");
+    case ScriptedDialogs::Kind::OpenFile:
+        return QStringLiteral("open dialog");
+    case ScriptedDialogs::Kind::SaveFile:
+        return QStringLiteral("save dialog");
+    case ScriptedDialogs::Kind::Modal:
+        return QStringLiteral("modal window");
     }
     return {};
 }
@@ -100,8 +105,9 @@ std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& reques
 }
 
 int ScriptedDialogs::execModal(QDialog& dialog) {
-    Shown s{Kind::Modal, dialog.objectName(), dialog.windowTitle(), MsgIcon::None,
-            MsgButtons::Ok, 0, {}};
+    Shown s{
+        Kind::Modal, dialog.objectName(), dialog.windowTitle(), MsgIcon::None, MsgButtons::Ok, 0,
+        {}};
     Answer a;
     if (!take(Kind::Modal, s, a))
         return QDialog::Rejected;

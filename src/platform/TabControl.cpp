@@ -15,8 +15,12 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         // A move over a child that does not track the mouse comes up here
-        // too; it is not over the page's own surface.
-        if (childAt(event->position().toPoint()))
+        // too; it is not over the page's own surface. A disabled control
+        // takes no mouse input: a move over it is a move over what holds it.
+        QWidget* child = childAt(event->position().toPoint());
+        while (child && child != this && !child->isEnabled())
+            child = child->parentWidget();
+        if (child && child != this)
             return;
         QMouseEvent moved(event->type(), mapTo(owner, event->position()), event->globalPosition(),
                           event->button(), event->buttons(), event->modifiers());

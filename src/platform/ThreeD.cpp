@@ -3,7 +3,11 @@
 #include <QPainter>
 #include <QPixmap>
 
-ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+// Enter on a focused button clicks it, as Space does.
+ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setAutoDefault(true);
+}
 
 void ThreeDButton::setPicture(const QImage& picture) {
     setIcon(QIcon(QPixmap::fromImage(picture)));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPixmap>
 #include <QList>
+#include <QPixmap>
 #include <QWidget>
 
 class QToolButton;

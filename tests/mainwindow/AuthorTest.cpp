@@ -131,6 +131,20 @@ TEST_F(AuthorTest, CoolClosesAndUnloadsTheBox) {
     EXPECT_FALSE(box);
 }
 
+// The focused button takes Enter and Space as a click, as push buttons do.
+TEST_F(AuthorTest, KeysOnTheFocusedButtonCloseTheBox) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(int(key));
+        ASSERT_EQ(box->focusWidget(), box->Command1);
+        QTest::keyClick(box->Command1, key);
+        EXPECT_EQ(openAboutBoxes(), 0);
+        flushDeletes();
+        EXPECT_FALSE(box);
+        box = ShowAuthor();
+        listen(box);
+    }
+}
+
 TEST_F(AuthorTest, ShowingTwiceGivesOneBox) {
     box->move(3, 4);
     EXPECT_EQ(ShowAuthor(), box.data());

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace {
 
 using OrderlyExit = LoadedWindow;
@@ -107,6 +109,29 @@ INSTANTIATE_TEST_SUITE_P(Names, DecliningToSave,
                                            DeleteCase{"font.fnt", "", false},
                                            DeleteCase{"../script12.scp", "", false},
                                            DeleteCase{"script*.scp", "", false}));
+
+class AnsweringYes : public LoadedWindow, public ::testing::WithParamInterface<bool> {};
+
+// Yes saves the project first; the exit goes on to write the preferences and
+// end the program, also when the save dialog is cancelled.
+TEST_P(AnsweringYes, SavesThenEnds) {
+    const bool saveAccepted = GetParam();
+    FrmMain& w = load();
+    w.EnableDocumentButtons();
+    dialogs.answerMessage(MsgAnswer::Yes);
+    const QString project = programFile(QStringLiteral("sign.led"));
+    dialogs.answerSaveFile(saveAccepted ? std::optional<QString>(project) : std::nullopt);
+
+    EXPECT_TRUE(ExitProgram());
+    EXPECT_TRUE(programEnded);
+    EXPECT_EQ(QFile::exists(project), saveAccepted);
+    EXPECT_EQ(w.saveEnabled(), !saveAccepted);
+    EXPECT_EQ(preference("Tool Tips"), QStringLiteral("On"));
+    EXPECT_EQ(preference("Splash"), QStringLiteral("On"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveDialog, AnsweringYes, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Accepted" : "Cancelled"; });
 
 TEST_F(OrderlyExit, DecliningWithoutAScriptFileEnds) {
     FrmMain& w = load();

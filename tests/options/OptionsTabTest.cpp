@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ThreeD.h"
 #include "platform/Toolbar.h"
+#include "support/QtPrint.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -155,6 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"typed width",
                [](OptionsTab& o) { QTest::keyClicks(o.cmbLEDWidth->lineEdit(), "4"); }, true}),
     changeName);
+
+// The two size lists complete nothing: what the user types is the size.
+TEST_F(OptionsTest, TypedSizesAreTakenAsTyped) {
+    struct Typed {
+        const char* keys;
+        bool enter;
+    };
+    const Typed cases[] = {{"45", false}, {"12", true}, {"6", false}, {"1234", true}};
+    OptionsTab& o = loaded();
+    for (QComboBox* list : {o.cmbLEDWidth, o.cmbLEDHeight}) {
+        for (const Typed& t : cases) {
+            SCOPED_TRACE(t.keys);
+            list->lineEdit()->setFocus();
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), t.keys);
+            if (t.enter)
+                QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(list->currentText(), QString::fromLatin1(t.keys));
+        }
+    }
+    EXPECT_EQ(o.values().width, QStringLiteral("1234"));
+    EXPECT_EQ(o.values().height, QStringLiteral("1234"));
+}
 
 TEST_F(OptionsTest, BorderOffKeepsTheSizesAndOnPutsThemBack) {
     OptionsTab& o = loaded();

@@ -3,6 +3,8 @@
 #include "core/Program.h"
 #include "script/EntryMoves.h"
 
+#include <QMenu>
+
 namespace {
 
 // The editor with a script as Open leaves it: rows rebuilt from the lines,
@@ -245,6 +247,46 @@ TEST_F(MoveTest, FocusBringsThePairsToTheFront) {
     EXPECT_EQ(frontAtUpButton(), ed->btnGreenUP);
     ed->txtDisplay->setFocus();
     EXPECT_EQ(frontAtUpButton(), ed->btnScriptUp);
+}
+
+// Opening the popup menu over the list does not take the focus from it: the
+// row number and the green pair stay.
+TEST_F(MoveTest, PopupMenuLeavesTheListItsFocus) {
+    loadNumbered(3);
+    clickRow(2);
+    ASSERT_EQ(ed->txtIndex->text(), " 2");
+    ASSERT_EQ(frontAtUpButton(), ed->btnGreenUP);
+    ed->btnColour->Tag = QStringLiteral("txtDisplay");
+
+    ListView* list = ed->lvwScript;
+    const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mousePress(list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(frm->mnuMain->isVisible());
+    EXPECT_EQ(ed->txtIndex->text(), " 2");
+    EXPECT_EQ(frontAtUpButton(), ed->btnGreenUP);
+
+    frm->mnuMain->hide();
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(ed->txtIndex->text(), " 2");
+    EXPECT_EQ(frontAtUpButton(), ed->btnGreenUP);
+    EXPECT_EQ(ed->btnColour->Tag, "txtDisplay");
+}
+
+// Another window taking over, a dialog or another program, leaves the list
+// the focus of the main window: no change of focus either.
+TEST_F(MoveTest, AnotherWindowLeavesTheListItsFocus) {
+    loadNumbered(3);
+    clickRow(2);
+    ASSERT_EQ(ed->txtIndex->text(), " 2");
+    ed->btnColour->Tag = QStringLiteral("txtDisplay");
+
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(ed->lvwScript, &out);
+    EXPECT_EQ(ed->txtIndex->text(), " 2");
+    EXPECT_EQ(frontAtUpButton(), ed->btnGreenUP);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(ed->lvwScript, &in);
+    EXPECT_EQ(ed->btnColour->Tag, "txtDisplay");
 }
 
 } // namespace

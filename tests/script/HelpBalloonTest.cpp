@@ -236,11 +236,28 @@ TEST_F(BalloonTest, NumberBoxBetweenTheMoveButtonsIsNotTheTabsSurface) {
     moveTo(ed->btnScriptUp, {3, 3});
     help->tmrMoreHelp_Timer();
     ASSERT_TRUE(balloon->isVisible());
-    moveTo(ed->txtIndex, {3, 3});
+    // A corner of the box that the balloon, drawn above it, leaves free.
+    const QPoint corner(ed->txtIndex->width() - 3, ed->txtIndex->height() - 3);
+    ASSERT_FALSE(balloon->geometry().contains(ed->txtIndex->mapToParent(corner)));
+    moveTo(ed->txtIndex, corner);
     EXPECT_TRUE(balloon->isVisible());
     moveTo(ed->btnScriptDown, {3, 3});
     EXPECT_EQ(help->HelpText, "Moves Text down in the list");
     EXPECT_TRUE(frm->tmrMoreHelp->isActive());
+}
+
+// The balloon takes no mouse input: a move over it is a move over the tab's
+// own surface, which hides it.
+TEST_F(BalloonTest, MoveOverTheBalloonIsOverTheTabsSurface) {
+    moveTo(ed->btnScriptUp, {3, 3});
+    help->tmrMoreHelp_Timer();
+    ASSERT_TRUE(balloon->isVisible());
+    moveTo(ed->btnScriptUp, {4, 3});
+    ASSERT_TRUE(frm->tmrMoreHelp->isActive());
+
+    moveTo(balloon, {balloon->width() / 2, balloon->height() / 2});
+    EXPECT_FALSE(balloon->isVisible());
+    EXPECT_FALSE(frm->tmrMoreHelp->isActive());
 }
 
 TEST_F(BalloonTest, GreenPairInFrontCarriesNoHelp) {

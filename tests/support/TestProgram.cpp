@@ -26,7 +26,9 @@ void TestProgram::TearDown() {
     resetGlobals();
 }
 
-QString TestProgram::programFile(const QString& name) const { return AddPath(dir.path(), name); }
+QString TestProgram::programFile(const QString& name) const {
+    return AddPath(dir.path(), name);
+}
 
 void TestProgram::writeFile(const QString& name, const QByteArray& bytes) const {
     QFile f(programFile(name));
