@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 QStringList qtNameFilters(const QString& filter) {
     QStringList result;
@@ -125,6 +126,14 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save
         dialog.setNameFilters(filters);
         const int index = qBound(1, request.filterIndex, int(filters.size())) - 1;
         dialog.selectNameFilter(filters[index]);
+        // A name typed without its extension is the file the caller will
+        // write with it: the overwrite question asks about that file.
+        const QString pattern =
+            request.filter.section(u'|', 2 * index + 1, 2 * index + 1).trimmed();
+        static const QRegularExpression oneExtension(QStringLiteral("^\\*\\.([^*?.;]+)$"));
+        const QRegularExpressionMatch extension = oneExtension.match(pattern);
+        if (save && extension.hasMatch())
+            dialog.setDefaultSuffix(extension.captured(1));
     }
     const QString name = request.fileName;
     if (!name.isEmpty() && !name.contains(u'*') && !name.contains(u'?'))

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -256,6 +257,43 @@ TEST_F(ChoosersTest, RealBrowserDialogSwitchesBetweenItsFilters) {
     request.initialDirectory = outside.path();
     EXPECT_FALSE(real.openFile(request));
     EXPECT_EQ(counts, QList<int>({3, 5, 3}));
+}
+
+// The project save dialog, typed a name without its extension: the file that
+// will be written is "sign.led", and the dialog asks before replacing it.
+TEST_F(ChoosersTest, RealSaveDialogAsksBeforeReplacingTheNameWithItsExtension) {
+    QFile existing(elsewhere("sign.led"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    QString asked;
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (name) {
+            name->setText("sign");
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                asked = box->text();
+                box->button(QMessageBox::No)->click();
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+            stillOpen = dialog->isVisible();
+        }
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    QtDialogs real;
+    FileDialogRequest request;
+    request.filter = "LED Files (*.led)|*.led";
+    request.initialDirectory = outside.path();
+    EXPECT_FALSE(real.saveFile(request));
+    EXPECT_TRUE(asked.contains("sign.led")) << asked.toStdString();
+    EXPECT_TRUE(stillOpen);
 }
 
 } // namespace
