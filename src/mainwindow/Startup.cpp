@@ -57,7 +57,10 @@ bool ExitProgram() {
         switch (
             MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
         case MsgAnswer::Yes:
-            frm->commands->SaveProject();
+            // A cancelled save dialog goes on, as the question promised; a
+            // save that failed stops the exit, so the changes are not lost.
+            if (frm->commands->SaveProject() == SaveOutcome::Failed)
+                return false;
             break;
         case MsgAnswer::No:
             deleteTemporaryScriptFile();

@@ -46,7 +46,7 @@ void ProjectCommands::tbarMain_ButtonClick(int index) {
     }
 }
 
-bool ProjectCommands::SaveProject() {
+SaveOutcome ProjectCommands::SaveProject() {
     return project->SaveProject();
 }
 

@@ -9,6 +9,10 @@ class PreviewRoad;
 class ProjectRoad;
 class ScriptOutput;
 
+// How a project save ended: written, its dialog cancelled, or a write failed
+// (which the save has reported).
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
 // The toolbar's commands: New, Preview, Open, Save, Compile, Help and Quit.
 // Each road lives in its own part; this one only dispatches.
 class ProjectCommands : public QObject {
@@ -18,8 +22,7 @@ public:
 
     // Button 1..7: New, Preview, Open, Save, Compile, Help, Quit.
     void tbarMain_ButtonClick(int index);
-    // False when nothing was saved (the dialog cancelled, a write failed).
-    bool SaveProject();
+    SaveOutcome SaveProject();
     // The working-directory chooser, modal (also opened from the Preferences tab).
     void ShowWorkingDirectoryChooser();
 

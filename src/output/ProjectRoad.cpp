@@ -41,7 +41,7 @@ void ProjectRoad::NewProject() {
         switch (
             MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
         case MsgAnswer::Yes:
-            if (!SaveProject())
+            if (SaveProject() != SaveOutcome::Saved)
                 return;
             break;
         case MsgAnswer::No:
@@ -71,7 +71,7 @@ void ProjectRoad::ResetApplet() {
     projectPath.clear();
 }
 
-bool ProjectRoad::SaveProject() {
+SaveOutcome ProjectRoad::SaveProject() {
     ProgramState& g = globals();
     CommonDialog& dlg = frm.cmDlg;
     dlg.CancelError = true;
@@ -82,7 +82,7 @@ bool ProjectRoad::SaveProject() {
     dlg.FileName = projectPath;
     dlg.InitDir = GetIniValue(directories, QStringLiteral("Last Save"));
     if (!dlg.ShowSave())
-        return false;
+        return SaveOutcome::Cancelled;
 
     HourglassOn();
     QString path = dlg.FileName;
@@ -90,7 +90,7 @@ bool ProjectRoad::SaveProject() {
         path += QStringLiteral(".led");
     if (!output.WriteScriptFile()) {
         HourglassOff();
-        return false;
+        return SaveOutcome::Failed;
     }
     if (!writeProjectFile(path, Project{g.ScriptFile, frm.options->values()})) {
         HourglassOff();
@@ -98,14 +98,14 @@ bool ProjectRoad::SaveProject() {
                               "it was; please choose another name or directory.")
                    .arg(g.Quote, path),
                48, QStringLiteral("Project Not Saved"));
-        return false;
+        return SaveOutcome::Failed;
     }
     SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
     g.ProjectScript = g.ScriptFile;
     frm.DisableSaveButton();
     setProjectCaption(path);
     HourglassOff();
-    return true;
+    return SaveOutcome::Saved;
 }
 
 void ProjectRoad::OpenProject() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/ProjectCommands.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,7 +21,7 @@ public:
     void ResetApplet();
     // The save dialog, the script file, the project file. True once the
     // project was saved; a cancelled dialog stops silently.
-    bool SaveProject();
+    SaveOutcome SaveProject();
     // The open dialog, then the project's records into the window. A file
     // that is not a project gets a message and changes nothing.
     void OpenProject();

@@ -5,6 +5,7 @@
 #include "mainwindow/PreferencesTab.h"
 #include "mainwindow/Startup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 
@@ -132,6 +133,23 @@ TEST_P(AnsweringYes, SavesThenEnds) {
 
 INSTANTIATE_TEST_SUITE_P(SaveDialog, AnsweringYes, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Accepted" : "Cancelled"; });
+
+// A Yes whose save failed (the dialog accepted, the file not written) calls the
+// exit off, as Cancel does: nothing is written and the program goes on.
+TEST_F(OrderlyExit, SaveThatFailedStopsTheExit) {
+    FrmMain& w = load();
+    w.EnableDocumentButtons();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.led")));
+    dialogs.answerMessage(MsgAnswer::Yes);
+    dialogs.answerSaveFile(programFile(QStringLiteral("taken.led")));
+    dialogs.answerMessage(MsgAnswer::Ok);
+
+    EXPECT_FALSE(ExitProgram());
+    EXPECT_FALSE(programEnded);
+    EXPECT_TRUE(w.saveEnabled());
+    EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Project Not Saved"));
+    EXPECT_TRUE(preference("Tool Tips").isEmpty());
+}
 
 TEST_F(OrderlyExit, DecliningWithoutAScriptFileEnds) {
     FrmMain& w = load();
