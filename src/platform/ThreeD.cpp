@@ -4,8 +4,7 @@
 #include <QPixmap>
 
 // Enter on a focused button clicks it, as Space does.
-ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(true);
 }
 
