@@ -105,21 +105,7 @@ public:
     explicit StrictReader(QStringView text) : s(text) {}
 
     std::optional<double> read() {
-        bool plus = false, minus = false, currency = false, parens = false;
-        for (;;) {
-            if (pos < s.size() && s[pos].isSpace())
-                ++pos;
-            else if (!plus && !minus && take(u"+"))
-                plus = true;
-            else if (!plus && !minus && (take(u"-") || take(locale.negativeSign())))
-                minus = true;
-            else if (!currency && take(locale.currencySymbol()))
-                currency = true;
-            else if (!parens && take(u"("))
-                parens = true;
-            else
-                break;
-        }
+        readAffixes(true);
 
         double magnitude = 0;
         if (pos + 1 < s.size() && s[pos] == u'&' && QStringLiteral("hHoO").contains(s[pos + 1])) {
@@ -139,21 +125,7 @@ public:
             magnitude = *parsed;
         }
 
-        bool closed = false;
-        for (;;) {
-            if (pos < s.size() && s[pos].isSpace())
-                ++pos;
-            else if (!plus && !minus && take(u"+"))
-                plus = true;
-            else if (!plus && !minus && (take(u"-") || take(locale.negativeSign())))
-                minus = true;
-            else if (!currency && take(locale.currencySymbol()))
-                currency = true;
-            else if (parens && !closed && take(u")"))
-                closed = true;
-            else
-                break;
-        }
+        readAffixes(false);
         if (pos != s.size() || parens != closed || (parens && minus))
             return std::nullopt;
         const double value = (minus || parens) ? -magnitude : magnitude;
@@ -163,6 +135,27 @@ public:
     }
 
 private:
+    // Spaces, one sign and one currency symbol may stand on either side of the
+    // number; a parenthesis opens before it and closes after it.
+    void readAffixes(bool before) {
+        for (;;) {
+            if (pos < s.size() && s[pos].isSpace())
+                ++pos;
+            else if (!plus && !minus && take(u"+"))
+                plus = true;
+            else if (!plus && !minus && (take(u"-") || take(locale.negativeSign())))
+                minus = true;
+            else if (!currency && take(locale.currencySymbol()))
+                currency = true;
+            else if (before && !parens && take(u"("))
+                parens = true;
+            else if (!before && parens && !closed && take(u")"))
+                closed = true;
+            else
+                break;
+        }
+    }
+
     bool take(QStringView what) {
         if (what.isEmpty() || !s.mid(pos).startsWith(what))
             return false;
@@ -215,6 +208,7 @@ private:
     QStringView s;
     qsizetype pos = 0;
     const QLocale locale;
+    bool plus = false, minus = false, currency = false, parens = false, closed = false;
 };
 
 // Rounds |value| half away from zero at the given number of decimals, working
