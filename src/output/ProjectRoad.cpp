@@ -23,6 +23,19 @@ const QString directories = QStringLiteral("Directories");
 constexpr int hideReadOnly = 4;
 constexpr int overwritePrompt = 2;
 constexpr int fileMustExist = 4096;
+
+// Save and Open set the dialog up alike; each starts in the directory that
+// its own kind of action last used.
+void askForProject(CommonDialog& dlg, int flags, const QString& title, const QString& fileName,
+                   const QString& lastDirectoryKey) {
+    dlg.CancelError = true;
+    dlg.Filter = projectFilter;
+    dlg.FilterIndex = 1;
+    dlg.Flags = hideReadOnly | flags;
+    dlg.DialogTitle = title;
+    dlg.FileName = fileName;
+    dlg.InitDir = GetIniValue(directories, lastDirectoryKey);
+}
 } // namespace
 
 ProjectRoad::ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
@@ -74,13 +87,8 @@ void ProjectRoad::ResetApplet() {
 SaveOutcome ProjectRoad::SaveProject() {
     ProgramState& g = globals();
     CommonDialog& dlg = frm.cmDlg;
-    dlg.CancelError = true;
-    dlg.Filter = projectFilter;
-    dlg.FilterIndex = 1;
-    dlg.Flags = hideReadOnly | overwritePrompt;
-    dlg.DialogTitle = QStringLiteral("Save LED File");
-    dlg.FileName = projectPath;
-    dlg.InitDir = GetIniValue(directories, QStringLiteral("Last Save"));
+    askForProject(dlg, overwritePrompt, QStringLiteral("Save LED File"), projectPath,
+                  QStringLiteral("Last Save"));
     if (!dlg.ShowSave())
         return SaveOutcome::Cancelled;
 
@@ -111,13 +119,8 @@ SaveOutcome ProjectRoad::SaveProject() {
 void ProjectRoad::OpenProject() {
     ProgramState& g = globals();
     CommonDialog& dlg = frm.cmDlg;
-    dlg.CancelError = true;
-    dlg.Filter = projectFilter;
-    dlg.FilterIndex = 1;
-    dlg.Flags = hideReadOnly | fileMustExist;
-    dlg.DialogTitle = QStringLiteral("Open A LED File");
-    dlg.FileName.clear();
-    dlg.InitDir = GetIniValue(directories, QStringLiteral("Last Open"));
+    askForProject(dlg, fileMustExist, QStringLiteral("Open A LED File"), QString(),
+                  QStringLiteral("Last Open"));
     if (!dlg.ShowOpen())
         return;
     const QString path = dlg.FileName;
