@@ -186,22 +186,6 @@ QString ListView::itemTag(int row) const {
     return validRow(row) ? m_model->item(row - 1).tag : QString();
 }
 
-void ListView::setItemText(int row, const QString& text) {
-    if (!validRow(row))
-        return;
-    ListItem it = m_model->item(row - 1);
-    it.text = text;
-    m_model->setItem(row - 1, it);
-}
-
-void ListView::setItemIcon(int row, int icon) {
-    if (!validRow(row))
-        return;
-    ListItem it = m_model->item(row - 1);
-    it.icon = icon;
-    m_model->setItem(row - 1, it);
-}
-
 void ListView::setItemTag(int row, const QString& tag) {
     if (!validRow(row))
         return;

@@ -86,8 +86,6 @@ public:
     QString itemText(int row) const;
     int itemIcon(int row) const;
     QString itemTag(int row) const;
-    void setItemText(int row, const QString& text);
-    void setItemIcon(int row, int icon);
     void setItemTag(int row, const QString& tag);
 
     // 0 when there is no current item.
