@@ -167,16 +167,15 @@ void OptionsTab::fillLists() {
 }
 
 void OptionsTab::setLoadDefaults() {
-    setListText(cmbLEDWidth, QStringLiteral("500"));
-    setListText(cmbLEDHeight, QStringLiteral("100"));
-    setListText(cmbLEDSpaces, QStringLiteral("1"));
-    setListText(cmbSpaceWidth, QStringLiteral("5"));
-    setListText(cmbOuterBorderSize, QStringLiteral("3"));
-    setListText(cmbInnerBorderSize, QStringLiteral("3"));
-    setListText(cmbMiddleBorderSize, QStringLiteral("3"));
-    txtLEDBackColor->setText(QStringLiteral("192,192,192"));
-    txtAppColor->setText(QStringLiteral("0,0,0"));
-    txtBorderColor->setText(QStringLiteral("128,128,128"));
+    const AppletOptions load;
+    setListText(cmbLEDWidth, load.width);
+    setListText(cmbLEDHeight, load.height);
+    setListText(cmbLEDSpaces, load.ledSpaces);
+    setListText(cmbSpaceWidth, load.spaceWidth);
+    showBorderSizes(load.outerBorder, load.innerBorder, load.middleBorder);
+    txtLEDBackColor->setText(load.ledBackColor);
+    txtAppColor->setText(load.appColor);
+    txtBorderColor->setText(load.borderColor);
 }
 
 void OptionsTab::setSampleColours(ColourValue border, ColourValue ledBack) {
@@ -246,6 +245,11 @@ void OptionsTab::setBorderSizes(const QString& outer, const QString& inner, cons
         SavedMiddleBorder = middle;
         return;
     }
+    showBorderSizes(outer, inner, middle);
+}
+
+void OptionsTab::showBorderSizes(const QString& outer, const QString& inner,
+                                 const QString& middle) {
     setListText(cmbOuterBorderSize, outer);
     setListText(cmbInnerBorderSize, inner);
     setListText(cmbMiddleBorderSize, middle);
@@ -311,12 +315,8 @@ void OptionsTab::optSquares_Click() {
 
 void OptionsTab::optBorderYes_Click() {
     fraBorderSize->setEnabled(true);
-    if (!SavedOuterBorder.isEmpty() || !SavedInnerBorder.isEmpty() ||
-        !SavedMiddleBorder.isEmpty()) {
-        setListText(cmbOuterBorderSize, SavedOuterBorder);
-        setListText(cmbInnerBorderSize, SavedInnerBorder);
-        setListText(cmbMiddleBorderSize, SavedMiddleBorder);
-    }
+    if (!SavedOuterBorder.isEmpty() || !SavedInnerBorder.isEmpty() || !SavedMiddleBorder.isEmpty())
+        showBorderSizes(SavedOuterBorder, SavedInnerBorder, SavedMiddleBorder);
     frm.markModified();
 }
 
@@ -325,9 +325,7 @@ void OptionsTab::optBorderNo_Click() {
     SavedInnerBorder = cmbInnerBorderSize->currentText();
     SavedMiddleBorder = cmbMiddleBorderSize->currentText();
     const QString none = QStringLiteral("0");
-    setListText(cmbOuterBorderSize, none);
-    setListText(cmbInnerBorderSize, none);
-    setListText(cmbMiddleBorderSize, none);
+    showBorderSizes(none, none, none);
     fraBorderSize->setEnabled(false);
     frm.markModified();
 }

@@ -100,6 +100,8 @@ private:
     // a cancelled dialog changes nothing.
     void chooseColour(QLineEdit* box);
     void setBorderSizes(const QString& outer, const QString& inner, const QString& middle);
+    // Puts the sizes into the lists whether or not the border is on.
+    void showBorderSizes(const QString& outer, const QString& inner, const QString& middle);
     void setBorder(bool on);
 
     FrmMain& frm;
