@@ -7,6 +7,7 @@
 #include "platform/PictureButton.h"
 #include "platform/ThreeD.h"
 #include "script/ScriptEditor.h"
+#include "script/ScriptLine.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -208,7 +209,7 @@ void PictureCommands::apply() {
             return;
     }
     QLineEdit* txtDisplay = frm.script->txtDisplay;
-    txtDisplay->setText(QStringLiteral("[Picture] ") + applied);
+    txtDisplay->setText(script::PictureReference + applied);
     txtDisplay->setFocus();
     editor.PictureChanged = false;
     editor.ClearPictureGrid();

@@ -7,6 +7,7 @@
 #include "platform/PictureButton.h"
 #include "platform/SpinButton.h"
 #include "platform/TextBox.h"
+#include "script/ScriptLine.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -54,7 +55,6 @@ TextBox* numberBox(QWidget* parent, const char* name, const char* text, QRect re
     return t;
 }
 
-const QString pictureReference = QStringLiteral("[Picture] ");
 constexpr int UnnamedKey = 255;
 
 } // namespace
@@ -136,12 +136,12 @@ void ParameterPanel::spnSpace_SpinDown(int Index) {
 }
 
 void ParameterPanel::txtDisplay_KeyDown(int& KeyCode, int) {
-    if (txtDisplay->text().contains(pictureReference) || KeyCode == 13)
+    if (txtDisplay->text().contains(script::PictureReference) || KeyCode == 13)
         KeyCode = 0;
 }
 
 void ParameterPanel::txtDisplay_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13 && txtDisplay->text().contains(pictureReference))
+    if (KeyAscii == 13 && txtDisplay->text().contains(script::PictureReference))
         KeyAscii = 0;
 }
 

@@ -125,7 +125,7 @@ QString GetTextParam(const QString& line) {
 QString GetPictureParam(const QString& line) {
     const QLatin1StringView key("picture=");
     const qsizetype at = line.indexOf(key);
-    return at < 0 ? QString() : PictureTag + u' ' + line.mid(at + key.size());
+    return at < 0 ? QString() : PictureReference + line.mid(at + key.size());
 }
 
 QString GetScriptCommand(const QString& line) {

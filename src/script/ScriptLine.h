@@ -29,6 +29,8 @@ int functionCode(const QString& word);
 
 // The prefix of a picture reference as the parameter panel holds it.
 inline const QString PictureTag = QStringLiteral("[Picture]");
+// The tag and a space, as the box shows it before a picture's name.
+inline const QString PictureReference = PictureTag + u' ';
 
 // The line of function code `code` with these values, or an empty string for
 // a code that writes no line. Line breaks are removed from every value, since
