@@ -129,9 +129,7 @@ void FrmMain::buildToolbar() {
     // Toolbar buttons never take the focus from the control being edited.
     for (int k = 1; k <= tbarMain->buttonCount(); ++k)
         tbarMain->button(k)->setFocusPolicy(Qt::NoFocus);
-    tbarMain->setButtonEnabled(2, false);
-    tbarMain->setButtonEnabled(4, false);
-    tbarMain->setButtonEnabled(5, false);
+    setDocumentButtons(false);
     // In front of the logo strip, over its black band.
     tbarMain->raise();
 }
@@ -181,10 +179,15 @@ void FrmMain::buildTimers() {
     tmrMoreHelp = timer("tmrMoreHelp", 700);
 }
 
+// Preview, Save and Compile: the buttons that need something to work on.
+void FrmMain::setDocumentButtons(bool enabled) {
+    tbarMain->setButtonEnabled(2, enabled);
+    tbarMain->setButtonEnabled(4, enabled);
+    tbarMain->setButtonEnabled(5, enabled);
+}
+
 void FrmMain::EnableDocumentButtons() {
-    tbarMain->setButtonEnabled(2, true);
-    tbarMain->setButtonEnabled(4, true);
-    tbarMain->setButtonEnabled(5, true);
+    setDocumentButtons(true);
 }
 
 void FrmMain::DisableSaveButton() {

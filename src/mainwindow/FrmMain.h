@@ -93,6 +93,7 @@ private:
     void buildTabs();
     void buildPopupMenu();
     void buildTimers();
+    void setDocumentButtons(bool enabled);
 };
 
 // The one main window, once it has been created.
