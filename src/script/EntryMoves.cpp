@@ -113,11 +113,7 @@ void EntryMoves::MoveScriptEntry(int NewIndex) {
     if (script::functionCodeOfLine(line) != 0) {
         row = ed.insertEntryFromLine(NewIndex, line);
     } else {
-        // A line naming none of our functions has no form to be rebuilt in:
-        // it moves with its row as it is.
-        row = NewIndex >= 1 && NewIndex <= list->count() ? NewIndex : list->count() + 1;
-        list->insertItem(row, oldRow.text, oldRow.icon, oldRow.tag);
-        ed.lstscript.insert(std::min<qsizetype>(row - 1, ed.lstscript.size()), line);
+        row = ed.insertEntryAsIs(NewIndex, line, oldRow.text, oldRow.icon, oldRow.tag);
     }
     list->setCurrentRow(row);
     list->setRowSelected(row, true);

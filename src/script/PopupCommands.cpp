@@ -75,11 +75,10 @@ void PopupCommands::mnuPaste_Click() {
     if (script::functionCodeOfLine(held) != 0) {
         ed.insertEntryFromLine(row, held);
     } else {
-        // A line naming none of our functions is pasted as it is, shown by
-        // its own text, rather than rewritten as the function last chosen.
-        const int at = row <= list->count() ? row : list->count() + 1;
-        list->insertItem(at, held, 0, QString::number(ParseColour(script::GetColorParam(held))));
-        ed.lstscript.insert(std::min<qsizetype>(at - 1, ed.lstscript.size()), held);
+        // Shown by its own text rather than rewritten as the function last
+        // chosen.
+        ed.insertEntryAsIs(row, held, held, 0,
+                           QString::number(ParseColour(script::GetColorParam(held))));
     }
     list->setCurrentRow(list->count());
 

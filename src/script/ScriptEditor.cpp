@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 PictureButton* moveButton(QWidget* page, const char* name, QRect rect, artwork::MoveArrow arrow) {
@@ -175,6 +177,14 @@ int ScriptEditor::insertEntryFromLine(int row, const QString& line) {
     const int at = row >= 1 && row <= lvwScript->count() ? row : lvwScript->count() + 1;
     lvwScript->insertItem(at, entry, CurrentFunction, QString::number(colour));
     BuildScriptLine(at, colour, delay, front, end, text);
+    return at;
+}
+
+int ScriptEditor::insertEntryAsIs(int row, const QString& line, const QString& text, int icon,
+                                  const QString& tag) {
+    const int at = row >= 1 && row <= lvwScript->count() ? row : lvwScript->count() + 1;
+    lvwScript->insertItem(at, text, icon, tag);
+    lstscript.insert(std::min<qsizetype>(at - 1, lstscript.size()), line);
     return at;
 }
 

@@ -58,6 +58,10 @@ public:
     // set from the line: the entry text of an added entry, the line's own
     // colour. Returns the new row.
     int insertEntryFromLine(int row, const QString& line);
+    // The same for a line naming none of our functions: it has no form to be
+    // rebuilt in, so it goes in as it is, in a row of the given look.
+    int insertEntryAsIs(int row, const QString& line, const QString& text, int icon,
+                        const QString& tag);
     // After an entry was added: the text and colour of the next entry reset.
     void clearPanelAfterAdd();
     // EnableDocumentButtons and ScriptModified, also while the window loads.
