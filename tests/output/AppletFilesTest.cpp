@@ -34,8 +34,16 @@ protected:
 TEST_F(AppletFilesTest, CopiesClassFilesFontAndScript) {
     const AppletCopyReport r = copyAppletFiles(dir.path(), work.path(), "script1.scp");
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(r.copied.size(), 10);
-    for (const QString& name : appletFileNames(dir.path(), "script1.scp"))
+    QStringList expected;
+    for (int i = 1; i <= 8; ++i)
+        expected.append(QStringLiteral("Part%1.class").arg(i));
+    expected << "font.fnt"
+             << "script1.scp";
+    QStringList copied = r.copied;
+    copied.sort();
+    expected.sort();
+    EXPECT_EQ(copied, expected);
+    for (const QString& name : expected)
         EXPECT_EQ(workFile(name), readFile(name)) << name.toStdString();
     EXPECT_FALSE(QFile::exists(AddPath(work.path(), "lumetta.ini")));
 }
