@@ -23,6 +23,8 @@ TEST_F(StartupTest, FixesThePathsAndShowsTheLoadedMainWindow) {
     writeFile(QStringLiteral("lumetta.ini"), "[Preferences]\r\nSplash=Off\r\n");
     globals().IniFile.clear();
     globals().HelpFile.clear();
+    globals().CrLf.clear();
+    globals().Quote.clear();
     Main();
     EXPECT_EQ(globals().IniFile, AddPath(dir.path(), QStringLiteral("lumetta.ini")));
     EXPECT_EQ(globals().HelpFile, AddPath(dir.path(), QStringLiteral("lumetta.hlp")));

@@ -17,7 +17,7 @@ protected:
         TestProgram::SetUp();
         ASSERT_TRUE(work.isValid());
         for (int i = 1; i <= 8; ++i)
-            writeFile(QStringLiteral("Part%1.class").arg(i), QByteArray(100 + i, char('a' + i)));
+            writeFile(QStringLiteral("Sign%1.class").arg(i), QByteArray(100 + i, char('a' + i)));
         writeFile("font.fnt", "A\r\n1\r\n0001\r\n");
         writeFile("script1.scp", "StartRepeat\r\nEndRepeat\r\n\r\n");
         writeFile("lumetta.ini", "[General]\r\n");
@@ -34,8 +34,16 @@ protected:
 TEST_F(AppletFilesTest, CopiesClassFilesFontAndScript) {
     const AppletCopyReport r = copyAppletFiles(dir.path(), work.path(), "script1.scp");
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(r.copied.size(), 10);
-    for (const QString& name : appletFileNames(dir.path(), "script1.scp"))
+    QStringList expected;
+    for (int i = 1; i <= 8; ++i)
+        expected.append(QStringLiteral("Sign%1.class").arg(i));
+    expected << "font.fnt"
+             << "script1.scp";
+    QStringList copied = r.copied;
+    copied.sort();
+    expected.sort();
+    EXPECT_EQ(copied, expected);
+    for (const QString& name : expected)
         EXPECT_EQ(workFile(name), readFile(name)) << name.toStdString();
     EXPECT_FALSE(QFile::exists(AddPath(work.path(), "lumetta.ini")));
 }
@@ -51,11 +59,11 @@ TEST_F(AppletFilesTest, ReplacesOlderCopies) {
 
 TEST_F(AppletFilesTest, ReportsEveryFileThatWasNotCopied) {
     QFile::remove(programFile("font.fnt"));
-    ASSERT_TRUE(QDir(work.path()).mkdir("Part3.class"));
+    ASSERT_TRUE(QDir(work.path()).mkdir("Sign3.class"));
     const AppletCopyReport r = copyAppletFiles(dir.path(), work.path(), "script1.scp");
     EXPECT_FALSE(r.ok());
     ASSERT_EQ(r.failed.size(), 2);
-    EXPECT_EQ(r.failed[0].name, "Part3.class");
+    EXPECT_EQ(r.failed[0].name, "Sign3.class");
     EXPECT_EQ(r.failed[0].reason, CopyFailure::Reason::NotWritten);
     EXPECT_EQ(r.failed[1].name, "font.fnt");
     EXPECT_EQ(r.failed[1].reason, CopyFailure::Reason::Missing);

@@ -436,13 +436,24 @@ TEST_F(ProjectCommandsTest, QuitRunsTheOrderlyExit) {
 }
 
 TEST_F(ProjectCommandsTest, ExitAnsweredNoDeletesOnlyTheTemporaryScript) {
-    writeFile("script1.scp", "x");
-    globals().ScriptFile = "script1.scp";
-    modify();
-    dialogs.answerMessage(MsgAnswer::No);
-    ExitProgram();
-    EXPECT_FALSE(QFile::exists(programFile("script1.scp")));
-    EXPECT_TRUE(programEnded);
+    struct Case {
+        const char* what;
+        QString projectScript;
+        bool deleted;
+    };
+    const Case cases[] = {{"temporary script", "", true},
+                          {"the open project's script", "script1.scp", false}};
+    for (const Case& c : cases) {
+        writeFile("script1.scp", "x");
+        globals().ScriptFile = "script1.scp";
+        globals().ProjectScript = c.projectScript;
+        programEnded = false;
+        modify();
+        dialogs.answerMessage(MsgAnswer::No);
+        ExitProgram();
+        EXPECT_EQ(!QFile::exists(programFile("script1.scp")), c.deleted) << c.what;
+        EXPECT_TRUE(programEnded) << c.what;
+    }
 }
 
 } // namespace
