@@ -101,9 +101,7 @@ void EntryMoves::MoveScriptEntry(int NewIndex) {
     if (n > 0) {
         line = ed.lstscript.value(n - 1);
         oldRow = {list->itemText(n), list->itemIcon(n), list->itemTag(n)};
-        if (n - 1 < ed.lstscript.size())
-            ed.lstscript.removeAt(n - 1);
-        list->removeItem(n);
+        ed.removeEntry(n);
     }
     ed.markModifiedAlways();
     if (n == 0)

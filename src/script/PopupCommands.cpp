@@ -37,19 +37,13 @@ void PopupCommands::lvwScript_MouseDown(int Button, int, double X, double Y) {
     frm.mnuMain->popup(at);
 }
 
-void PopupCommands::removeEntry(int row) {
-    if (row - 1 < ed.lstscript.size())
-        ed.lstscript.removeAt(row - 1);
-    ed.lvwScript->removeItem(row);
-}
-
 void PopupCommands::mnuCut_Click() {
     if (ed.lvwScript->count() == 0 || ed.currentItem() == 0)
         return;
     if (const int r = ed.selectedEntry()) {
         ed.ClipLine = ed.lstscript.value(r - 1);
         frm.mnuPaste->setEnabled(true);
-        removeEntry(r);
+        ed.removeEntry(r);
     }
     ed.markModifiedAlways();
 }
@@ -92,7 +86,7 @@ void PopupCommands::mnuDelete_Click() {
     if (ed.lvwScript->count() == 0)
         return;
     if (const int r = ed.selectedEntry())
-        removeEntry(r);
+        ed.removeEntry(r);
     ed.markModifiedAlways();
 }
 

@@ -22,9 +22,6 @@ public:
     void lvwScript_KeyDown(int& KeyCode, int Shift);
 
 private:
-    // Removes row `row` and its line.
-    void removeEntry(int row);
-
     FrmMain& frm;
     ScriptEditor& ed;
 };

@@ -188,6 +188,12 @@ int ScriptEditor::insertEntryAsIs(int row, const QString& line, const QString& t
     return at;
 }
 
+void ScriptEditor::removeEntry(int row) {
+    if (row - 1 < lstscript.size())
+        lstscript.removeAt(row - 1);
+    lvwScript->removeItem(row);
+}
+
 void ScriptEditor::clearPanelAfterAdd() {
     txtDisplay->clear();
     btnColour->setColor(0);

@@ -62,6 +62,8 @@ public:
     // rebuilt in, so it goes in as it is, in a row of the given look.
     int insertEntryAsIs(int row, const QString& line, const QString& text, int icon,
                         const QString& tag);
+    // Removes row `row` (1..count) and its line.
+    void removeEntry(int row);
     // After an entry was added: the text and colour of the next entry reset.
     void clearPanelAfterAdd();
     // EnableDocumentButtons and ScriptModified, also while the window loads.
