@@ -324,7 +324,9 @@ TEST_F(ProjectCommandsTest, NewWithChangesAsks) {
     EXPECT_TRUE(saveEnabled());
 }
 
-TEST_F(ProjectCommandsTest, NewAnsweredNoDeletesOnlyTheTemporaryScript) {
+// No to "Save changes made?", at New and at the exit alike, deletes the
+// temporary script file and never the open project's own script.
+TEST_F(ProjectCommandsTest, AnsweredNoDeletesOnlyTheTemporaryScript) {
     struct Case {
         const char* what;
         QString projectScript;
@@ -332,15 +334,26 @@ TEST_F(ProjectCommandsTest, NewAnsweredNoDeletesOnlyTheTemporaryScript) {
     };
     const Case cases[] = {{"temporary script", "", true},
                           {"the open project's script", "script1.scp", false}};
-    for (const Case& c : cases) {
-        writeFile("script1.scp", "x");
-        globals().ScriptFile = "script1.scp";
-        globals().ProjectScript = c.projectScript;
-        modify();
-        dialogs.answerMessage(MsgAnswer::No);
-        click(1);
-        EXPECT_EQ(!QFile::exists(programFile("script1.scp")), c.deleted) << c.what;
-        EXPECT_EQ(caption(), "Lumetta") << c.what;
+    for (const bool atExit : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(atExit ? "exit, " : "New, ") + c.what;
+            writeFile("script1.scp", "x");
+            globals().ScriptFile = "script1.scp";
+            globals().ProjectScript = c.projectScript;
+            programEnded = false;
+            modify();
+            dialogs.answerMessage(MsgAnswer::No);
+            if (atExit)
+                ExitProgram();
+            else
+                click(1);
+            EXPECT_EQ(!QFile::exists(programFile("script1.scp")), c.deleted) << what;
+            if (atExit) {
+                EXPECT_TRUE(programEnded) << what;
+            } else {
+                EXPECT_EQ(caption(), "Lumetta") << what;
+            }
+        }
     }
 }
 
@@ -433,27 +446,6 @@ TEST_F(ProjectCommandsTest, ToolbarButtonsReachTheCommands) {
 TEST_F(ProjectCommandsTest, QuitRunsTheOrderlyExit) {
     click(7);
     EXPECT_TRUE(programEnded);
-}
-
-TEST_F(ProjectCommandsTest, ExitAnsweredNoDeletesOnlyTheTemporaryScript) {
-    struct Case {
-        const char* what;
-        QString projectScript;
-        bool deleted;
-    };
-    const Case cases[] = {{"temporary script", "", true},
-                          {"the open project's script", "script1.scp", false}};
-    for (const Case& c : cases) {
-        writeFile("script1.scp", "x");
-        globals().ScriptFile = "script1.scp";
-        globals().ProjectScript = c.projectScript;
-        programEnded = false;
-        modify();
-        dialogs.answerMessage(MsgAnswer::No);
-        ExitProgram();
-        EXPECT_EQ(!QFile::exists(programFile("script1.scp")), c.deleted) << c.what;
-        EXPECT_TRUE(programEnded) << c.what;
-    }
 }
 
 } // namespace
