@@ -88,19 +88,42 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     buildPopupMenu();
     buildTimers();
 
-    script = new ScriptEditor(*this, mainPage);
+    const SharedServices services{doc, cmDlg};
+    script = new ScriptEditor(services, imglstScript, *tmrHelp,
+                              {mnuMain, mnuCut, mnuCopy, mnuPaste, mnuColor, mnuDelete}, mainPage);
     help = new HelpBalloon(*this);
-    pictures = new PictureEditor(*this, mainPage);
-    options = new OptionsTab(*this, optionsPage);
-    preferences = new PreferencesTab(*this, preferencesPage);
-    commands = new ProjectCommands(*this);
-    connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
-    connect(TabMain, &TabControl::tabClick, this, &FrmMain::tabMain_Click);
-    connect(tmrLumo, &QTimer::timeout, logo, &LogoStrip::tmrLumo_Timer);
-    connect(tmrLED, &QTimer::timeout, options, &OptionsTab::tmrLED_Timer);
+    pictures = new PictureEditor(mainPage);
+    options = new OptionsTab(services, imglstMask, imglstSprite, optionsPage);
+    preferences = new PreferencesTab(cmDlg, preferencesPage);
+    commands = new ProjectCommands(*this, services);
+    wireParts();
     tmrLumo->start();
     tmrLED->start();
     script->txtDisplay->installEventFilter(this);
+}
+
+void FrmMain::wireParts() {
+    // The toolbar shows the document's state: Preview and Compile come on
+    // with the first change and stay on; Save follows the unsaved changes.
+    connect(&doc, &Document::modified, this, [this] { setDocumentButtons(true); });
+    connect(&doc, &Document::clean, this, [this] { tbarMain->setButtonEnabled(4, false); });
+
+    connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
+    connect(commands, &ProjectCommands::quitRequested, this, [] { ExitProgram(); });
+    connect(TabMain, &TabControl::tabClick, this, &FrmMain::tabMain_Click);
+    connect(tmrLumo, &QTimer::timeout, logo, &LogoStrip::tmrLumo_Timer);
+    connect(logo, &LogoStrip::ticked, script->popup, &PopupCommands::refreshPaste);
+    connect(tmrLED, &QTimer::timeout, options, &OptionsTab::tmrLED_Timer);
+
+    script->pictureChanged = [this] {
+        return pictures->PictureChanged;
+    };
+    connect(pictures, &PictureEditor::pictureApplied, script, &ScriptEditor::showPicture);
+    connect(pictures, &PictureEditor::closed, script, &ScriptEditor::focusDisplay);
+
+    connect(preferences, &PreferencesTab::displaySwitched, logo, &LogoStrip::setDisplay);
+    connect(preferences, &PreferencesTab::workingDirectoryChooserWanted, commands,
+            &ProjectCommands::ShowWorkingDirectoryChooser);
 }
 
 FrmMain::~FrmMain() {
@@ -187,28 +210,77 @@ void FrmMain::setDocumentButtons(bool enabled) {
 }
 
 void FrmMain::EnableDocumentButtons() {
-    setDocumentButtons(true);
+    doc.markUnsaved();
 }
 
 void FrmMain::DisableSaveButton() {
-    tbarMain->setButtonEnabled(4, false);
+    doc.markClean();
 }
 
 void FrmMain::markModified() {
-    if (FormLoading)
-        return;
-    EnableDocumentButtons();
-    globals().ScriptModified = true;
+    doc.markModified();
 }
 
 bool FrmMain::saveEnabled() const {
-    return tbarMain->isButtonEnabled(4);
+    return doc.isModified();
+}
+
+const QStringList& FrmMain::scriptLines() const {
+    return script->lstscript;
+}
+
+void FrmMain::appendScriptLines(const QStringList& lines) {
+    script->lstscript.append(lines);
+}
+
+void FrmMain::clearScript() {
+    script->clearScript();
+}
+
+void FrmMain::showScript() {
+    script->RebuildScriptView();
+}
+
+void FrmMain::clearDisplayText() {
+    script->txtDisplay->setText(QString());
+}
+
+void FrmMain::resetForNewProject() {
+    pictures->resetForNewProject();
+    script->clearScript();
+    script->resetPanel();
+    options->setNewDefaults();
+}
+
+AppletOptions FrmMain::appletOptions() const {
+    return options->values();
+}
+
+void FrmMain::setAppletOptions(const AppletOptions& values) {
+    options->setValues(values);
+    options->colourSample();
+}
+
+QString FrmMain::browser() const {
+    return preferences->txtBrowser->text();
+}
+
+void FrmMain::setBrowser(const QString& path) {
+    preferences->txtBrowser->setText(path);
+}
+
+QString FrmMain::workingDirectory() const {
+    return preferences->txtWorkingDir->text();
+}
+
+void FrmMain::setWorkingDirectory(const QString& path) {
+    preferences->txtWorkingDir->setText(path);
 }
 
 void FrmMain::Form_Load() {
     ProgramState& g = globals();
     g.DebugMode = false;
-    FormLoading = true;
+    doc.setLoading(true);
 
     preferences->txtBrowser->setText(
         GetIniValue(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
@@ -247,7 +319,7 @@ void FrmMain::Form_Load() {
     // The window's frame is known only once it is shown.
     CentreOnScreen(*this);
     HourglassOff();
-    FormLoading = false;
+    doc.setLoading(false);
 }
 
 void FrmMain::Form_Activate() {
@@ -259,7 +331,7 @@ void FrmMain::tabMain_Click(int) {
     if (TabMain->currentTab() != 0)
         return;
     QLineEdit* txtDisplay = script->txtDisplay;
-    if (!FormLoading)
+    if (!doc.isLoading())
         txtDisplay->setFocus();
     QCoreApplication::processEvents();
     txtDisplay->setSelection(0, int(txtDisplay->text().size()));

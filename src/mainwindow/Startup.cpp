@@ -53,21 +53,12 @@ void ShowMainWindow() {
 
 bool ExitProgram() {
     FrmMain* frm = frmMain();
-    if (frm && frm->saveEnabled()) {
-        switch (
-            MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
-        case MsgAnswer::Yes:
-            // A cancelled save dialog goes on, as the question promised; a
-            // save that failed stops the exit, so the changes are not lost.
-            if (frm->commands->SaveProject() == SaveOutcome::Failed)
-                return false;
-            break;
-        case MsgAnswer::No:
-            deleteTemporaryScriptFile();
-            break;
-        default:
+    if (frm) {
+        // A cancelled save dialog goes on, as the question promised; a save
+        // that failed stops the exit, so the changes are not lost.
+        const UnsavedChanges answer = frm->commands->askToSaveChanges();
+        if (answer == UnsavedChanges::SaveFailed || answer == UnsavedChanges::Kept)
             return false;
-        }
     }
     QCoreApplication::processEvents();
     ProgramState& g = globals();

@@ -1,7 +1,7 @@
 #include "options/LedSample.h"
 
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
+#include "platform/ImageList.h"
 #include "platform/PictureBox.h"
 
 #include <QPainter>
@@ -59,7 +59,8 @@ void PreviewPanel::paintEvent(QPaintEvent*) {
     bevel(p, r, m_bevel, dark, light);
 }
 
-LedSample::LedSample(FrmMain& frm, QWidget* fraPreview) : QObject(fraPreview), frm(frm) {
+LedSample::LedSample(const ImageList& mask, const ImageList& sprite, QWidget* fraPreview)
+    : QObject(fraPreview), imglstMask(mask), imglstSprite(sprite) {
     pnlPreview = new PreviewPanel(fraPreview);
     pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
     pnlPreview->setGeometry(twipsRect(285, 960, 1455, 2055));
@@ -77,8 +78,8 @@ LedSample::LedSample(FrmMain& frm, QWidget* fraPreview) : QObject(fraPreview), f
         box->hide();
         return box;
     };
-    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), frm.imglstMask.image(1));
-    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), frm.imglstSprite.image(1));
+    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), imglstMask.image(1));
+    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), imglstSprite.image(1));
     picSprite->setBackColor(Qt::white);
 }
 
@@ -99,9 +100,9 @@ void LedSample::drawFrame() {
     if (LEDFrame < 1)
         return;
     // The mask's light grey marks where the LED background shows through.
-    QImage sprite = frm.imglstSprite.image(LEDFrame).convertToFormat(QImage::Format_ARGB32);
-    const QImage mask = frm.imglstMask.image(LEDFrame).convertToFormat(QImage::Format_RGB32);
-    const QRgb see = frm.imglstMask.maskColour().rgb();
+    QImage sprite = imglstSprite.image(LEDFrame).convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = imglstMask.image(LEDFrame).convertToFormat(QImage::Format_RGB32);
+    const QRgb see = imglstMask.maskColour().rgb();
     for (int y = 0; y < sprite.height() && y < mask.height(); ++y)
         for (int x = 0; x < sprite.width() && x < mask.width(); ++x)
             if (mask.pixel(x, y) == see)

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class FrmMain;
+class ImageList;
 class PictureBox;
 class QWidget;
 
@@ -41,7 +41,8 @@ private:
 class LedSample : public QObject {
     Q_OBJECT
 public:
-    LedSample(FrmMain& frm, QWidget* fraPreview);
+    // The frames: `mask` and `sprite` hold one image per frame, 1 to 8.
+    LedSample(const ImageList& mask, const ImageList& sprite, QWidget* fraPreview);
 
     PreviewPanel* pnlPreview = nullptr;
     PictureBox* picPreview = nullptr;
@@ -59,5 +60,6 @@ public:
     void drawFrame();
 
 private:
-    FrmMain& frm;
+    const ImageList& imglstMask;
+    const ImageList& imglstSprite;
 };

@@ -3,25 +3,23 @@
 #include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "core/Program.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/PreferencesTab.h"
 #include "output/AppletFiles.h"
-#include "output/ProjectCommands.h"
+#include "output/FrmOpenDir.h"
+#include "output/ProjectHost.h"
 #include "output/ScriptOutput.h"
 #include "platform/Dialogs.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLineEdit>
 
 namespace {
 const QString title = QStringLiteral("Compile Applet");
 const QString indent = QStringLiteral("    ");
 } // namespace
 
-CompileRoad::CompileRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
-    : QObject(parent), frm(frm), output(output) {}
+CompileRoad::CompileRoad(ProjectHost& host, ScriptOutput& output, QObject* parent)
+    : QObject(parent), host(host), output(output) {}
 
 void CompileRoad::showFilesToCopy() {
     const ProgramState& g = globals();
@@ -70,20 +68,19 @@ void CompileRoad::CompileApplet() {
     const QString html = output.BuildAppletHtml();
     QGuiApplication::clipboard()->setText(html);
 
-    QLineEdit* txtWorkingDir = frm.preferences->txtWorkingDir;
-    if (!DirExists(txtWorkingDir->text())) {
+    if (!DirExists(host.workingDirectory())) {
         HourglassOff();
         if (MsgBox(QStringLiteral("The working directory %1%2%1 does not exist. Choose OK to "
                                   "pick the directory the applet's files go into, or Cancel "
                                   "to copy them by hand.")
-                       .arg(globals().Quote, txtWorkingDir->text()),
+                       .arg(globals().Quote, host.workingDirectory()),
                    1 + 32, QStringLiteral("Working Directory")) != MsgAnswer::Ok) {
             showFilesToCopy();
             return;
         }
-        frm.commands->ShowWorkingDirectoryChooser();
+        ShowWorkingDirectoryChooser(host);
         QCoreApplication::processEvents();
-        if (!DirExists(txtWorkingDir->text())) {
+        if (!DirExists(host.workingDirectory())) {
             showFilesToCopy();
             return;
         }
@@ -91,10 +88,10 @@ void CompileRoad::CompileApplet() {
     }
 
     const AppletCopyReport report =
-        copyAppletFiles(programDirectory(), txtWorkingDir->text(), globals().ScriptFile);
+        copyAppletFiles(programDirectory(), host.workingDirectory(), globals().ScriptFile);
     HourglassOff();
     if (report.ok())
         MsgBox(QStringLiteral("Applet Successfully Compiled"), 64, title);
     else
-        MsgBox(failureText(report, txtWorkingDir->text()), 48, title);
+        MsgBox(failureText(report, host.workingDirectory()), 48, title);
 }

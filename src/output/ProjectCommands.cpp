@@ -1,21 +1,20 @@
 #include "output/ProjectCommands.h"
 
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/Startup.h"
 #include "output/CompileRoad.h"
 #include "output/FrmOpenDir.h"
 #include "output/HelpKey.h"
 #include "output/PreviewRoad.h"
+#include "output/ProjectHost.h"
 #include "output/ProjectRoad.h"
 #include "output/ScriptOutput.h"
-#include "platform/Dialogs.h"
 
-ProjectCommands::ProjectCommands(FrmMain& frm) : QObject(&frm), frm(frm) {
-    output = new ScriptOutput(frm, this);
-    project = new ProjectRoad(frm, *output, this);
-    preview = new PreviewRoad(frm, *output, this);
-    compile = new CompileRoad(frm, *output, this);
-    help = new HelpKey(frm);
+ProjectCommands::ProjectCommands(ProjectHost& host, SharedServices services)
+    : QObject(&host.hostWindow()), host(host) {
+    output = new ScriptOutput(host, services.document, this);
+    project = new ProjectRoad(host, services, *output, this);
+    preview = new PreviewRoad(host, services.cmDlg, *output, this);
+    compile = new CompileRoad(host, *output, this);
+    help = new HelpKey(host.hostWindow());
 }
 
 void ProjectCommands::tbarMain_ButtonClick(int index) {
@@ -39,7 +38,7 @@ void ProjectCommands::tbarMain_ButtonClick(int index) {
         help->sendF1();
         break;
     case 7:
-        ExitProgram();
+        emit quitRequested();
         break;
     default:
         break;
@@ -50,7 +49,10 @@ SaveOutcome ProjectCommands::SaveProject() {
     return project->SaveProject();
 }
 
+UnsavedChanges ProjectCommands::askToSaveChanges() {
+    return project->askToSaveChanges();
+}
+
 void ProjectCommands::ShowWorkingDirectoryChooser() {
-    FrmOpenDir chooser(frm);
-    dialogs().execModal(chooser);
+    ::ShowWorkingDirectoryChooser(host);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/SharedServices.h"
+
 #include <QObject>
 
 class CompileRoad;
-class FrmMain;
 class HelpKey;
+class ProjectHost;
 class PreviewRoad;
 class ProjectRoad;
 class ScriptOutput;
@@ -13,16 +15,24 @@ class ScriptOutput;
 // (which the save has reported).
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
+// How the question about unsaved changes ended: there were none, Yes and the
+// save's outcome, No (the changes thrown away), or Cancel (kept, unsaved).
+enum class UnsavedChanges { None, Saved, SaveCancelled, SaveFailed, Discarded, Kept };
+
 // The toolbar's commands: New, Preview, Open, Save, Compile, Help and Quit.
 // Each road lives in its own part; this one only dispatches.
 class ProjectCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ProjectCommands(FrmMain& frm);
+    // Owned by the host's window.
+    ProjectCommands(ProjectHost& host, SharedServices services);
 
     // Button 1..7: New, Preview, Open, Save, Compile, Help, Quit.
     void tbarMain_ButtonClick(int index);
     SaveOutcome SaveProject();
+    // "Save changes made?" while there are unsaved changes, as New and the
+    // exit ask it.
+    UnsavedChanges askToSaveChanges();
     // The working-directory chooser, modal (also opened from the Preferences tab).
     void ShowWorkingDirectoryChooser();
 
@@ -32,6 +42,10 @@ public:
     CompileRoad* compile = nullptr;
     HelpKey* help = nullptr;
 
+signals:
+    // Quit: the main window runs the orderly exit.
+    void quitRequested();
+
 private:
-    FrmMain& frm;
+    ProjectHost& host;
 };

@@ -1,21 +1,19 @@
 #include "output/ProjectRoad.h"
 
+#include "core/Document.h"
 #include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "core/Program.h"
 #include "core/Settings.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionsTab.h"
 #include "output/ProjectFile.h"
+#include "output/ProjectHost.h"
 #include "output/ScriptFile.h"
 #include "output/ScriptOutput.h"
-#include "pictures/PictureEditor.h"
+#include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
-#include "platform/TextBox.h"
-#include "script/ScriptEditor.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
+#include <QWidget>
 
 namespace {
 const QString projectFilter = QStringLiteral("LED Files (*.led)|*.led");
@@ -38,55 +36,67 @@ void askForProject(CommonDialog& dlg, int flags, const QString& title, const QSt
 }
 } // namespace
 
-ProjectRoad::ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
-    : QObject(parent), frm(frm), output(output) {}
+ProjectRoad::ProjectRoad(ProjectHost& host, SharedServices services, ScriptOutput& output,
+                         QObject* parent)
+    : QObject(parent), host(host), services(services), output(output) {}
 
 void ProjectRoad::setProjectCaption(const QString& path) {
     const QString& quote = globals().Quote;
-    frm.setWindowTitle(QStringLiteral("Lumetta: ") + quote + path + quote);
+    host.hostWindow().setWindowTitle(QStringLiteral("Lumetta: ") + quote + path + quote);
     projectPath = path;
+}
+
+UnsavedChanges ProjectRoad::askToSaveChanges() {
+    if (!services.document.isModified())
+        return UnsavedChanges::None;
+    switch (MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
+    case MsgAnswer::Yes:
+        switch (SaveProject()) {
+        case SaveOutcome::Saved:
+            return UnsavedChanges::Saved;
+        case SaveOutcome::Cancelled:
+            return UnsavedChanges::SaveCancelled;
+        case SaveOutcome::Failed:
+            return UnsavedChanges::SaveFailed;
+        }
+        break;
+    case MsgAnswer::No:
+        deleteTemporaryScriptFile();
+        return UnsavedChanges::Discarded;
+    default:
+        break;
+    }
+    return UnsavedChanges::Kept;
 }
 
 // A Yes whose save did not happen (its dialog cancelled, a write failed)
 // calls New off: the changes the user asked to keep are not thrown away.
 void ProjectRoad::NewProject() {
-    if (frm.saveEnabled()) {
-        switch (
-            MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
-        case MsgAnswer::Yes:
-            if (SaveProject() != SaveOutcome::Saved)
-                return;
-            break;
-        case MsgAnswer::No:
-            deleteTemporaryScriptFile();
-            break;
-        default:
-            return;
-        }
+    switch (askToSaveChanges()) {
+    case UnsavedChanges::None:
+    case UnsavedChanges::Saved:
+    case UnsavedChanges::Discarded:
+        ResetApplet();
+        break;
+    default:
+        break;
     }
-    ResetApplet();
 }
 
 void ProjectRoad::ResetApplet() {
     ProgramState& g = globals();
-    frm.pictures->resetForNewProject();
-    frm.script->clearScript();
-    frm.script->txtDisplay->setText(QString());
-    frm.script->txtStartSpace->setText(QStringLiteral("5"));
-    frm.script->txtEndSpace->setText(QStringLiteral("5"));
-    frm.script->txtDelay->setText(QStringLiteral("50"));
-    frm.options->setNewDefaults();
+    host.resetForNewProject();
     g.ScriptModified = false;
-    frm.DisableSaveButton();
+    services.document.markClean();
     g.ProjectScript.clear();
     g.ScriptFile.clear();
-    frm.setWindowTitle(QStringLiteral("Lumetta"));
+    host.hostWindow().setWindowTitle(QStringLiteral("Lumetta"));
     projectPath.clear();
 }
 
 SaveOutcome ProjectRoad::SaveProject() {
     ProgramState& g = globals();
-    CommonDialog& dlg = frm.cmDlg;
+    CommonDialog& dlg = services.cmDlg;
     askForProject(dlg, overwritePrompt, QStringLiteral("Save LED File"), projectPath,
                   QStringLiteral("Last Save"));
     if (!dlg.ShowSave())
@@ -100,7 +110,7 @@ SaveOutcome ProjectRoad::SaveProject() {
         HourglassOff();
         return SaveOutcome::Failed;
     }
-    if (!writeProjectFile(path, Project{g.ScriptFile, frm.options->values()})) {
+    if (!writeProjectFile(path, Project{g.ScriptFile, host.appletOptions()})) {
         HourglassOff();
         MsgBox(QStringLiteral("The project could not be saved as %1%2%1. The file was left as "
                               "it was; please choose another name or directory.")
@@ -110,7 +120,7 @@ SaveOutcome ProjectRoad::SaveProject() {
     }
     SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
     g.ProjectScript = g.ScriptFile;
-    frm.DisableSaveButton();
+    services.document.markClean();
     setProjectCaption(path);
     HourglassOff();
     return SaveOutcome::Saved;
@@ -118,7 +128,7 @@ SaveOutcome ProjectRoad::SaveProject() {
 
 void ProjectRoad::OpenProject() {
     ProgramState& g = globals();
-    CommonDialog& dlg = frm.cmDlg;
+    CommonDialog& dlg = services.cmDlg;
     askForProject(dlg, fileMustExist, QStringLiteral("Open A LED File"), QString(),
                   QStringLiteral("Last Open"));
     if (!dlg.ShowOpen())
@@ -140,20 +150,19 @@ void ProjectRoad::OpenProject() {
     }
     SetIniValue(directories, QStringLiteral("Last Open"), GetDirectory(path));
 
-    frm.script->clearScript();
-    frm.EnableDocumentButtons();
+    host.clearScript();
+    services.document.markUnsaved();
     // The script file must lie in the program's directory: any other name is
     // treated as a script that is missing.
     const QString script = IsPlainFileName(project->scriptFile) ? project->scriptFile : QString();
     g.ScriptFile = script;
     g.ProjectScript = script;
-    frm.options->setValues(project->options);
-    frm.options->colourSample();
+    host.setAppletOptions(project->options);
     output.LoadScriptFile();
-    frm.script->RebuildScriptView();
+    host.showScript();
     QCoreApplication::processEvents();
-    frm.script->txtDisplay->setText(QString());
-    frm.DisableSaveButton();
+    host.clearDisplayText();
+    services.document.markClean();
     setProjectCaption(path);
     HourglassOff();
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class FrmMain;
+class ProjectHost;
 class ScriptOutput;
 
 // New, Open and Save: the project file "*.led" and the state around it
@@ -13,9 +13,12 @@ class ScriptOutput;
 class ProjectRoad : public QObject {
     Q_OBJECT
 public:
-    ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent);
+    ProjectRoad(ProjectHost& host, SharedServices services, ScriptOutput& output, QObject* parent);
 
-    // Asks about unsaved changes while Save is enabled, then ResetApplet.
+    // While there are unsaved changes: "Save changes made?". Yes saves, No
+    // deletes the temporary script file, Cancel keeps the changes.
+    UnsavedChanges askToSaveChanges();
+    // Asks about unsaved changes, then ResetApplet.
     void NewProject();
     // The body of New: an empty script and the options' New defaults.
     void ResetApplet();
@@ -29,7 +32,8 @@ public:
 private:
     void setProjectCaption(const QString& path);
 
-    FrmMain& frm;
+    ProjectHost& host;
+    SharedServices services;
     ScriptOutput& output;
     // The project last saved or opened, offered by the next save dialog.
     QString projectPath;

@@ -1,23 +1,23 @@
 #include "output/ScriptOutput.h"
 
+#include "core/Document.h"
 #include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "core/Program.h"
 #include "core/TextFile.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionsTab.h"
 #include "output/AppletHtml.h"
+#include "output/ProjectHost.h"
 #include "output/ScriptFile.h"
 #include "platform/Dialogs.h"
-#include "script/ScriptEditor.h"
 
-ScriptOutput::ScriptOutput(FrmMain& frm, QObject* parent) : QObject(parent), frm(frm) {}
+ScriptOutput::ScriptOutput(ProjectHost& host, const Document& document, QObject* parent)
+    : QObject(parent), host(host), document(document) {}
 
 bool ScriptOutput::WriteScriptFile() {
     ProgramState& g = globals();
-    if (frm.saveEnabled())
+    if (document.isModified())
         deleteTemporaryScriptFile();
-    const QString name = writeNewScriptFile(programDirectory(), frm.script->lstscript);
+    const QString name = writeNewScriptFile(programDirectory(), host.scriptLines());
     if (name.isEmpty()) {
         const bool busy = HourglassIsOn();
         HourglassOff();
@@ -45,12 +45,12 @@ void ScriptOutput::LoadScriptFile() {
                QStringLiteral("Script File Missing"));
         return;
     }
-    frm.script->lstscript.append(scriptLinesFromText(text));
+    host.appendScriptLines(scriptLinesFromText(text));
 }
 
 QString ScriptOutput::BuildAppletHtml() {
     HourglassOn();
-    if (globals().ScriptModified && frm.saveEnabled())
+    if (globals().ScriptModified && document.isModified())
         WriteScriptFile();
-    return appletHtml(frm.options->values(), globals().ScriptFile);
+    return appletHtml(host.appletOptions(), globals().ScriptFile);
 }

@@ -1,13 +1,10 @@
 #include "pictures/PictureCommands.h"
 
 #include "core/Hourglass.h"
-#include "mainwindow/FrmMain.h"
 #include "pictures/PictureEditor.h"
 #include "pictures/PictureGridBox.h"
 #include "platform/PictureButton.h"
 #include "platform/ThreeD.h"
-#include "script/ScriptEditor.h"
-#include "script/ScriptLine.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,8 +19,7 @@ constexpr int YesNoCancelQuestion = 3 + 32;
 constexpr int OkOnly = 0;
 } // namespace
 
-PictureCommands::PictureCommands(FrmMain& frm, PictureEditor& editor)
-    : QObject(&editor), frm(frm), editor(editor) {
+PictureCommands::PictureCommands(PictureEditor& editor) : QObject(&editor), editor(editor) {
     connect(editor.btnCreatePic, &PictureButton::clicked, this,
             &PictureCommands::btnCreatePic_Click);
     connect(editor.ssSave, &ThreeDButton::clicked, this, &PictureCommands::ssSave_Click);
@@ -208,9 +204,7 @@ void PictureCommands::apply() {
         if (answer == MsgAnswer::Yes && (nameRefused() || !storeGrid()))
             return;
     }
-    QLineEdit* txtDisplay = frm.script->txtDisplay;
-    txtDisplay->setText(script::PictureReference + applied);
-    txtDisplay->setFocus();
+    emit editor.pictureApplied(applied);
     editor.PictureChanged = false;
     editor.ClearPictureGrid();
     editor.pnlCreatePic->hide();
@@ -268,7 +262,7 @@ void PictureCommands::close() {
     freshGrid();
     setName(QString());
     editor.PictureChanged = false;
-    frm.script->txtDisplay->setFocus();
+    emit editor.closed();
 }
 
 void PictureCommands::repaint() {

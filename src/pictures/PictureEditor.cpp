@@ -5,7 +5,6 @@
 #include "core/Program.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
 #include "pictures/PictureCommands.h"
 #include "pictures/PictureFormat.h"
 #include "pictures/PictureGridBox.h"
@@ -33,7 +32,7 @@ ThreeDButton* commandButton(const char* name, const char* caption, int left, QWi
 }
 } // namespace
 
-PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
+PictureEditor::PictureEditor(QWidget* page) : QObject(page) {
     btnCreatePic = new PictureButton(page);
     btnCreatePic->setObjectName(QStringLiteral("btnCreatePic"));
     btnCreatePic->setGeometry(twipsRect(7275, 405, 600, 570));
@@ -74,7 +73,7 @@ PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(f
     connect(picCreatePic, &PictureGridBox::mouseDown, this, &PictureEditor::gridPressed);
     connect(picCreatePic, &PictureGridBox::clicked, this, &PictureEditor::gridClicked);
 
-    commands = new PictureCommands(frm, *this);
+    commands = new PictureCommands(*this);
 }
 
 void PictureEditor::resetForNewProject() {
