@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Colour.h"
-#include "options/AppletOptions.h"
+#include "core/AppletOptions.h"
 #include "platform/SharedServices.h"
 
 #include <QObject>
