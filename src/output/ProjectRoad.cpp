@@ -32,7 +32,7 @@ void askForProject(CommonDialog& dlg, int flags, const QString& title, const QSt
     dlg.Flags = hideReadOnly | flags;
     dlg.DialogTitle = title;
     dlg.FileName = fileName;
-    dlg.InitDir = GetIniValue(directories, lastDirectoryKey);
+    dlg.InitDir = GetIniPath(directories, lastDirectoryKey);
 }
 } // namespace
 
@@ -118,7 +118,7 @@ SaveOutcome ProjectRoad::SaveProject() {
                48, QStringLiteral("Project Not Saved"));
         return SaveOutcome::Failed;
     }
-    SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
+    SetIniPath(directories, QStringLiteral("Last Save"), GetDirectory(path));
     g.ProjectScript = g.ScriptFile;
     services.document.markClean();
     setProjectCaption(path);
@@ -148,7 +148,7 @@ void ProjectRoad::OpenProject() {
                48, QStringLiteral("Invalid Project File"));
         return;
     }
-    SetIniValue(directories, QStringLiteral("Last Open"), GetDirectory(path));
+    SetIniPath(directories, QStringLiteral("Last Open"), GetDirectory(path));
 
     host.clearScript();
     services.document.markUnsaved();
