@@ -106,7 +106,8 @@ void FrmMain::wireParts() {
     // The toolbar shows the document's state: Preview and Compile come on
     // with the first change and stay on; Save follows the unsaved changes.
     connect(&doc, &Document::modified, this, [this] { setDocumentButtons(true); });
-    connect(&doc, &Document::clean, this, [this] { tbarMain->setButtonEnabled(4, false); });
+    connect(&doc, &Document::clean, this,
+            [this] { tbarMain->setButtonEnabled(ToolbarButton::Save, false); });
 
     connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
     connect(commands, &ProjectCommands::quitRequested, this, [] { ExitProgram(); });
@@ -132,7 +133,7 @@ FrmMain::~FrmMain() {
 }
 
 void FrmMain::buildToolbar() {
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= ToolbarButton::Count; ++k)
         ilistMain.add(artwork::toolbarImage(k));
     tbarMain = new Toolbar(this);
     tbarMain->setObjectName(QStringLiteral("tbarMain"));
@@ -204,9 +205,8 @@ void FrmMain::buildTimers() {
 
 // Preview, Save and Compile: the buttons that need something to work on.
 void FrmMain::setDocumentButtons(bool enabled) {
-    tbarMain->setButtonEnabled(2, enabled);
-    tbarMain->setButtonEnabled(4, enabled);
-    tbarMain->setButtonEnabled(5, enabled);
+    for (int button : {ToolbarButton::Preview, ToolbarButton::Save, ToolbarButton::Compile})
+        tbarMain->setButtonEnabled(button, enabled);
 }
 
 void FrmMain::EnableDocumentButtons() {

@@ -10,6 +10,7 @@
 #include "script/ControlPad.h"
 #include "script/ParameterPanel.h"
 #include "script/ScriptEditor.h"
+#include "script/ScriptLine.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -74,7 +75,7 @@ QString HelpBalloon::functionHelpText(int code) {
         "Show Text Function",
         "Clear LED Function",
     };
-    return code >= 1 && code <= 11 ? QString::fromLatin1(texts[code]) : QString();
+    return script::isFunction(code) ? QString::fromLatin1(texts[code]) : QString();
 }
 
 void HelpBalloon::showAt(int left, int top) {

@@ -322,7 +322,7 @@ void OptionsTab::optBorderNo_Click() {
 void OptionsTab::chooseColour(QLineEdit* box) {
     CommonDialog& dlg = services.cmDlg;
     dlg.CancelError = true;
-    dlg.Flags = 1;
+    dlg.Flags = DialogFlags::ColourFromColor;
     if (!dlg.ShowColor())
         return;
     box->setText(PlainColourText(dlg.Color));

@@ -33,7 +33,7 @@ void CompileRoad::showFilesToCopy() {
         text += g.CrLf + indent + QStringLiteral("the applet's class files (*.class)");
     for (const QString& name : appletFileNames(dir, g.ScriptFile))
         text += g.CrLf + indent + name;
-    MsgBox(text, 64, QStringLiteral("Working Directory"));
+    MsgBox(text, MsgStyle::Information, QStringLiteral("Working Directory"));
 }
 
 QString CompileRoad::failureText(const AppletCopyReport& report, const QString& workingDir) const {
@@ -74,7 +74,8 @@ void CompileRoad::CompileApplet() {
                                   "pick the directory the applet's files go into, or Cancel "
                                   "to copy them by hand.")
                        .arg(globals().Quote, host.workingDirectory()),
-                   1 + 32, QStringLiteral("Working Directory")) != MsgAnswer::Ok) {
+                   MsgStyle::OkCancel + MsgStyle::Question,
+                   QStringLiteral("Working Directory")) != MsgAnswer::Ok) {
             showFilesToCopy();
             return;
         }
@@ -91,7 +92,7 @@ void CompileRoad::CompileApplet() {
         copyAppletFiles(programDirectory(), host.workingDirectory(), globals().ScriptFile);
     HourglassOff();
     if (report.ok())
-        MsgBox(QStringLiteral("Applet Successfully Compiled"), 64, title);
+        MsgBox(QStringLiteral("Applet Successfully Compiled"), MsgStyle::Information, title);
     else
-        MsgBox(failureText(report, host.workingDirectory()), 48, title);
+        MsgBox(failureText(report, host.workingDirectory()), MsgStyle::Exclamation, title);
 }

@@ -151,7 +151,7 @@ void FrmOpenDir::setPath(const QString& directory) {
 void FrmOpenDir::drvDrive_Change(int index) {
     const QString root = drvDrive->itemText(index);
     if (!QFileInfo(root).isReadable()) {
-        MsgBox(QStringLiteral("The drive %1 cannot be read.").arg(root), 48,
+        MsgBox(QStringLiteral("The drive %1 cannot be read.").arg(root), MsgStyle::Exclamation,
                QStringLiteral("Select Working Directory"));
         setPath(m_path);
         return;

@@ -21,7 +21,7 @@ void PrepareBrowserDialog(CommonDialog& dlg) {
     dlg.CancelError = true;
     dlg.Filter = QStringLiteral("Program Files (*.exe)|*.exe| All Files (*.*)|*.*");
     dlg.FilterIndex = 1;
-    dlg.Flags = 4;
+    dlg.Flags = DialogFlags::HideReadOnly;
     dlg.FileName = QStringLiteral("*.exe");
 }
 
@@ -60,18 +60,19 @@ bool PreviewRoad::showThroughLink(const QString& program, const QString& page) {
 void PreviewRoad::PreviewApplet() {
     ProgramState& g = globals();
     if (host.browser().isEmpty()) {
-        MsgBox(QStringLiteral("Please select a browser location..."), 48,
+        MsgBox(QStringLiteral("Please select a browser location..."), MsgStyle::Exclamation,
                QStringLiteral("Missing Browser"));
         if (const auto chosen = ChooseBrowser())
             host.setBrowser(*chosen);
     }
     if (host.scriptLines().value(0).isEmpty()) {
-        MsgBox(QStringLiteral("Please select some functions for Lumetta to perform!"), 48,
-               QStringLiteral("No Functions Specified"));
+        MsgBox(QStringLiteral("Please select some functions for Lumetta to perform!"),
+               MsgStyle::Exclamation, QStringLiteral("No Functions Specified"));
         return;
     }
     if (!FileExists(host.browser())) {
-        if (MsgBox(QStringLiteral("Browser Does Not Exist - Please Choose A New Browser"), 1 + 48,
+        if (MsgBox(QStringLiteral("Browser Does Not Exist - Please Choose A New Browser"),
+                   MsgStyle::OkCancel + MsgStyle::Exclamation,
                    QStringLiteral("Browser Missing")) == MsgAnswer::Cancel)
             return;
         if (const auto chosen = ChooseBrowser())
@@ -87,7 +88,7 @@ void PreviewRoad::PreviewApplet() {
     if (!writeTextFileAtomic(page, previewPageText(html))) {
         HourglassOff();
         MsgBox(QStringLiteral("The preview page %1%2%1 could not be written.").arg(g.Quote, page),
-               48, QStringLiteral("Preview Not Written"));
+               MsgStyle::Exclamation, QStringLiteral("Preview Not Written"));
         return;
     }
     m_lastPage = page;
@@ -102,8 +103,8 @@ void PreviewRoad::PreviewApplet() {
     QProcess* task = startBrowser(program, page, &host.hostWindow());
     HourglassOff();
     if (!task) {
-        MsgBox(QStringLiteral("The browser %1%2%1 could not be started.").arg(g.Quote, program), 48,
-               QStringLiteral("Browser Not Started"));
+        MsgBox(QStringLiteral("The browser %1%2%1 could not be started.").arg(g.Quote, program),
+               MsgStyle::Exclamation, QStringLiteral("Browser Not Started"));
         return;
     }
     if (g.BrowserTask)

@@ -19,25 +19,25 @@ ProjectCommands::ProjectCommands(ProjectHost& host, SharedServices services)
 
 void ProjectCommands::tbarMain_ButtonClick(int index) {
     switch (index) {
-    case 1:
+    case ToolbarButton::New:
         project->NewProject();
         break;
-    case 2:
+    case ToolbarButton::Preview:
         preview->PreviewApplet();
         break;
-    case 3:
+    case ToolbarButton::Open:
         project->OpenProject();
         break;
-    case 4:
+    case ToolbarButton::Save:
         project->SaveProject();
         break;
-    case 5:
+    case ToolbarButton::Compile:
         compile->CompileApplet();
         break;
-    case 6:
+    case ToolbarButton::Help:
         help->sendF1();
         break;
-    case 7:
+    case ToolbarButton::Quit:
         emit quitRequested();
         break;
     default:

@@ -11,6 +11,11 @@ class PreviewRoad;
 class ProjectRoad;
 class ScriptOutput;
 
+// The toolbar's buttons, as the toolbar numbers them from 1.
+namespace ToolbarButton {
+enum : int { New = 1, Preview, Open, Save, Compile, Help, Quit, Count = Quit };
+} // namespace ToolbarButton
+
 // How a project save ended: written, its dialog cancelled, or a write failed
 // (which the save has reported).
 enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -27,7 +32,7 @@ public:
     // Owned by the host's window.
     ProjectCommands(ProjectHost& host, SharedServices services);
 
-    // Button 1..7: New, Preview, Open, Save, Compile, Help, Quit.
+    // A ToolbarButton.
     void tbarMain_ButtonClick(int index);
     SaveOutcome SaveProject();
     // "Save changes made?" while there are unsaved changes, as New and the

@@ -18,9 +18,6 @@
 namespace {
 const QString projectFilter = QStringLiteral("LED Files (*.led)|*.led");
 const QString directories = QStringLiteral("Directories");
-constexpr int hideReadOnly = 4;
-constexpr int overwritePrompt = 2;
-constexpr int fileMustExist = 4096;
 
 // Save and Open set the dialog up alike; each starts in the directory that
 // its own kind of action last used.
@@ -29,7 +26,7 @@ void askForProject(CommonDialog& dlg, int flags, const QString& title, const QSt
     dlg.CancelError = true;
     dlg.Filter = projectFilter;
     dlg.FilterIndex = 1;
-    dlg.Flags = hideReadOnly | flags;
+    dlg.Flags = DialogFlags::HideReadOnly | flags;
     dlg.DialogTitle = title;
     dlg.FileName = fileName;
     dlg.InitDir = GetIniPath(directories, lastDirectoryKey);
@@ -49,7 +46,8 @@ void ProjectRoad::setProjectCaption(const QString& path) {
 UnsavedChanges ProjectRoad::askToSaveChanges() {
     if (!services.document.isModified())
         return UnsavedChanges::None;
-    switch (MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
+    switch (MsgBox(QStringLiteral("Save changes made?"), MsgStyle::YesNoCancel + MsgStyle::Question,
+                   QStringLiteral("Save Changes?"))) {
     case MsgAnswer::Yes:
         switch (SaveProject()) {
         case SaveOutcome::Saved:
@@ -97,7 +95,7 @@ void ProjectRoad::ResetApplet() {
 SaveOutcome ProjectRoad::SaveProject() {
     ProgramState& g = globals();
     CommonDialog& dlg = services.cmDlg;
-    askForProject(dlg, overwritePrompt, QStringLiteral("Save LED File"), projectPath,
+    askForProject(dlg, DialogFlags::OverwritePrompt, QStringLiteral("Save LED File"), projectPath,
                   QStringLiteral("Last Save"));
     if (!dlg.ShowSave())
         return SaveOutcome::Cancelled;
@@ -115,7 +113,7 @@ SaveOutcome ProjectRoad::SaveProject() {
         MsgBox(QStringLiteral("The project could not be saved as %1%2%1. The file was left as "
                               "it was; please choose another name or directory.")
                    .arg(g.Quote, path),
-               48, QStringLiteral("Project Not Saved"));
+               MsgStyle::Exclamation, QStringLiteral("Project Not Saved"));
         return SaveOutcome::Failed;
     }
     SetIniPath(directories, QStringLiteral("Last Save"), GetDirectory(path));
@@ -129,7 +127,7 @@ SaveOutcome ProjectRoad::SaveProject() {
 void ProjectRoad::OpenProject() {
     ProgramState& g = globals();
     CommonDialog& dlg = services.cmDlg;
-    askForProject(dlg, fileMustExist, QStringLiteral("Open A LED File"), QString(),
+    askForProject(dlg, DialogFlags::FileMustExist, QStringLiteral("Open A LED File"), QString(),
                   QStringLiteral("Last Open"));
     if (!dlg.ShowOpen())
         return;
@@ -145,7 +143,7 @@ void ProjectRoad::OpenProject() {
         MsgBox(QStringLiteral("%1%2%1 cannot be opened: it is not a Lumetta project file.")
                        .arg(g.Quote, path) +
                    g.CrLf + g.CrLf + error,
-               48, QStringLiteral("Invalid Project File"));
+               MsgStyle::Exclamation, QStringLiteral("Invalid Project File"));
         return;
     }
     SetIniPath(directories, QStringLiteral("Last Open"), GetDirectory(path));

@@ -25,7 +25,7 @@ bool ScriptOutput::WriteScriptFile() {
                               "directory %1%2%1. Please check that the directory can be "
                               "written to.")
                    .arg(g.Quote, programDirectory()),
-               48, QStringLiteral("Script File Not Written"));
+               MsgStyle::Exclamation, QStringLiteral("Script File Not Written"));
         if (busy)
             HourglassOn();
         return false;
@@ -41,8 +41,8 @@ void ScriptOutput::LoadScriptFile() {
     if (!IsPlainFileName(name) ||
         readTextFile(AddPath(programDirectory(), name), text) != ReadResult::Ok) {
         HourglassOff();
-        MsgBox(QStringLiteral("Script necessary to run Java Applet has been deleted"), 48,
-               QStringLiteral("Script File Missing"));
+        MsgBox(QStringLiteral("Script necessary to run Java Applet has been deleted"),
+               MsgStyle::Exclamation, QStringLiteral("Script File Missing"));
         return;
     }
     host.appendScriptLines(scriptLinesFromText(text));

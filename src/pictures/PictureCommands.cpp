@@ -14,10 +14,7 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int YesNoCancelQuestion = 3 + 32;
-constexpr int OkOnly = 0;
-} // namespace
+namespace {} // namespace
 
 PictureCommands::PictureCommands(PictureEditor& editor) : QObject(&editor), editor(editor) {
     connect(editor.btnCreatePic, &PictureButton::clicked, this,
@@ -123,11 +120,12 @@ MsgAnswer PictureCommands::askToSave(Prompts prompts) {
                       : QStringLiteral("Save Picture To File?");
         break;
     }
-    return MsgBox(prompt, YesNoCancelQuestion, QStringLiteral("Save?"));
+    return MsgBox(prompt, MsgStyle::YesNoCancel + MsgStyle::Question, QStringLiteral("Save?"));
 }
 
 void PictureCommands::askForName() {
-    MsgBox(QStringLiteral("Please enter a name for this picture"), OkOnly, QStringLiteral("Name"));
+    MsgBox(QStringLiteral("Please enter a name for this picture"), MsgStyle::OkOnly,
+           QStringLiteral("Name"));
     editor.cmbPicNames->setFocus();
 }
 
@@ -135,8 +133,8 @@ void PictureCommands::askForName() {
 bool PictureCommands::nameRefused() {
     if (name().size() != 1)
         return false;
-    MsgBox(QStringLiteral("Picture Name must be greater than one character long..."), OkOnly,
-           QStringLiteral("Name"));
+    MsgBox(QStringLiteral("Picture Name must be greater than one character long..."),
+           MsgStyle::OkOnly, QStringLiteral("Name"));
     editor.cmbPicNames->setFocus();
     return true;
 }
@@ -173,7 +171,7 @@ void PictureCommands::save() {
         return;
     }
     if (!editor.PictureChanged) {
-        MsgBox(QStringLiteral("No Changes Made To Save!"), OkOnly,
+        MsgBox(QStringLiteral("No Changes Made To Save!"), MsgStyle::OkOnly,
                QStringLiteral("No Save Needed"));
         return;
     }

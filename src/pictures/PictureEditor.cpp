@@ -164,7 +164,7 @@ std::optional<QString> PictureEditor::readLibrary() const {
         MsgBox(QStringLiteral("Font File is not in working directory - please put the file ") +
                    fileName + QStringLiteral(" in the ") + programDirectory() +
                    QStringLiteral(" directory."),
-               64, QStringLiteral("Font File Missing"));
+               MsgStyle::Information, QStringLiteral("Font File Missing"));
         break;
     case ReadResult::Unreadable:
         MsgBox(QStringLiteral("The font file ") + fileName + QStringLiteral(" in the ") +
@@ -172,7 +172,7 @@ std::optional<QString> PictureEditor::readLibrary() const {
                    QStringLiteral(" directory could not be read. Please check that it is not "
                                   "locked by another program and that you may read it. "
                                   "The file has not been changed."),
-               48, QStringLiteral("Font File Unreadable"));
+               MsgStyle::Exclamation, QStringLiteral("Font File Unreadable"));
         break;
     }
     return std::nullopt;
@@ -227,14 +227,15 @@ void PictureEditor::LoadPicture() {
 void PictureEditor::loadPictureOnce() {
     const QString name = pictureName();
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Please enter the name of the picture that you want to open"), 0,
-               QStringLiteral("Missing Picture Name"));
+        MsgBox(QStringLiteral("Please enter the name of the picture that you want to open"),
+               MsgStyle::OkOnly, QStringLiteral("Missing Picture Name"));
         cmbPicNames->setFocus();
         return;
     }
     const QString data = GetPictureData();
     if (data.isEmpty()) {
-        MsgBox(QStringLiteral("Picture Not Found"), 64, cmbPicNames->currentText());
+        MsgBox(QStringLiteral("Picture Not Found"), MsgStyle::Information,
+               cmbPicNames->currentText());
         return;
     }
     int column = 0;
@@ -259,6 +260,6 @@ bool PictureEditor::SavePictureEntry(const QString& entryText) {
                QStringLiteral("FONT.FNT") + quote + QStringLiteral(" in the ") +
                programDirectory() +
                QStringLiteral(" directory could not be written. The file has not been changed."),
-           48, QStringLiteral("Font File Not Saved"));
+           MsgStyle::Exclamation, QStringLiteral("Font File Not Saved"));
     return false;
 }

@@ -1,7 +1,7 @@
 #include "platform/CommonDialog.h"
 
 bool CommonDialog::ShowColor() {
-    const auto chosen = dialogs().chooseColour((Flags & 1) ? Color : 0);
+    const auto chosen = dialogs().chooseColour((Flags & DialogFlags::ColourFromColor) ? Color : 0);
     if (!chosen)
         return false;
     Color = *chosen;

@@ -2,6 +2,15 @@
 
 #include "platform/Dialogs.h"
 
+// The dialog's Flags, added together; the file dialogs pass them on.
+namespace DialogFlags {
+// The colour dialog opens on Color.
+inline constexpr int ColourFromColor = 1;
+inline constexpr int OverwritePrompt = 2;
+inline constexpr int HideReadOnly = 4;
+inline constexpr int FileMustExist = 4096;
+} // namespace DialogFlags
+
 // The main window's one shared common dialog. Each use sets the properties it
 // needs; the others stay as the previous use left them. Show* return false
 // when the user cancelled.

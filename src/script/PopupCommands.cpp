@@ -92,7 +92,7 @@ void PopupCommands::mnuDelete_Click() {
 
 void PopupCommands::mnuColor_Click() {
     cmDlg.CancelError = true;
-    cmDlg.Flags = 1;
+    cmDlg.Flags = DialogFlags::ColourFromColor;
     if (!cmDlg.ShowColor())
         return;
     const ColourValue colour = cmDlg.Color;

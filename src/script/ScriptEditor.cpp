@@ -253,8 +253,8 @@ void ScriptEditor::picControl_Click(int) {
         break;
     case script::Show:
         if (txtDisplay->text().isEmpty()) {
-            MsgBox(QStringLiteral("You must enter text or a picture to display!"), 64,
-                   QStringLiteral("Enter Text"));
+            MsgBox(QStringLiteral("You must enter text or a picture to display!"),
+                   MsgStyle::Information, QStringLiteral("Enter Text"));
             txtDisplay->setFocus();
             return;
         }
@@ -266,14 +266,14 @@ void ScriptEditor::picControl_Click(int) {
         entry = script::addedEntryText(script::Clear, {}, {}, {}, {});
         btnColour->setColor(0);
         break;
-    case 0:
+    case script::NoFunction:
         return;
     default:
         if (txtDisplay->text().isEmpty()) {
             MsgBox(pictureChanged()
                        ? QStringLiteral("You enter the name of the picture to display!")
                        : QStringLiteral("You must enter text to display!"),
-                   64, QStringLiteral("Missing Text"));
+                   MsgStyle::Information, QStringLiteral("Missing Text"));
             txtDisplay->setFocus();
             return;
         }
@@ -299,12 +299,12 @@ void ScriptEditor::picControl_Click(int) {
 
 void ScriptEditor::btnColour_Click() {
     services.cmDlg.CancelError = true;
-    services.cmDlg.Flags = 1;
+    services.cmDlg.Flags = DialogFlags::ColourFromColor;
     if (!services.cmDlg.ShowColor())
         return;
     const ColourValue colour = services.cmDlg.Color;
     btnColour->setColor(colour);
-    if (btnColour->Tag == QLatin1StringView("txtDisplay"))
+    if (btnColour->Tag == ColourFocus::Display)
         return;
     const int r = markedCurrentItem();
     if (r == 0 || r > lstscript.size())
@@ -322,6 +322,6 @@ void ScriptEditor::btnColour_Click() {
 }
 
 void ScriptEditor::lvwScript_GotFocus() {
-    btnColour->Tag = QStringLiteral("lvwScript");
+    btnColour->Tag = ColourFocus::Script;
     moves->showGreenPair();
 }
