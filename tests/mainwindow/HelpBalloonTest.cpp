@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "script/EditorFixture.h"
 
 #include "core/Units.h"
 #include "mainwindow/HelpBalloon.h"
