@@ -62,7 +62,5 @@ inline constexpr int Information = 64;
 inline constexpr int IconBits = 0x70;
 } // namespace MsgStyle
 
-// A message box in the style code of the platform the program was first
-// written for ("classic" in names here means that platform's conventions):
-// the MsgStyle buttons plus an icon.
+// A message box in the classic style code: the MsgStyle buttons plus an icon.
 MsgAnswer MsgBox(const QString& text, int style, const QString& title);
