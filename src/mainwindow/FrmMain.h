@@ -44,7 +44,6 @@ public:
     QWidget* optionsPage = nullptr;
     QWidget* preferencesPage = nullptr;
 
-    QTimer* tmrLumo = nullptr;
     QTimer* tmrLED = nullptr;
     QTimer* tmrHelp = nullptr;
     QTimer* tmrMoreHelp = nullptr;
@@ -56,12 +55,7 @@ public:
 
     // The popup menu over the script list; the script editor wires its items.
     QMenu* mnuMain = nullptr;
-    QAction* mnuCut = nullptr;
-    QAction* mnuCopy = nullptr;
     QAction* mnuPaste = nullptr;
-    QAction* mnuColor = nullptr;
-    QAction* mnuDelete = nullptr;
-    QAction* mnuCancel = nullptr;
 
     LogoStrip* logo = nullptr;
     ScriptEditor* script = nullptr;
@@ -82,6 +76,13 @@ public:
 
     // Reads the settings, fills the defaults, centres and shows the window.
     void Form_Load();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // Each time the window becomes the program's active window.
     void Form_Activate();
     // After the shown tab changed; previousTab is not looked at.
@@ -89,11 +90,7 @@ public:
     // Closing runs the orderly exit; a non-zero Cancel keeps the window open.
     void Form_Unload(int& Cancel);
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
+    // The toolbar's commands reach the other parts through these.
     QWidget& hostWindow() override { return *this; }
     const QStringList& scriptLines() const override;
     void appendScriptLines(const QStringList& lines) override;
@@ -108,13 +105,19 @@ protected:
     QString workingDirectory() const override;
     void setWorkingDirectory(const QString& path) override;
 
-private:
     void wireParts();
     void buildToolbar();
     void buildTabs();
     void buildPopupMenu();
     void buildTimers();
     void setDocumentButtons(bool enabled);
+
+    QTimer* tmrLumo = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuColor = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuCancel = nullptr;
 
     // Constructed before the parts, which keep references to it.
     Document doc;
