@@ -6,7 +6,6 @@
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "core/Units.h"
-#include "mainwindow/HelpBalloon.h"
 #include "mainwindow/LogoStrip.h"
 #include "mainwindow/PreferencesTab.h"
 #include "mainwindow/Startup.h"
@@ -19,6 +18,7 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Toolbar.h"
+#include "script/HelpBalloon.h"
 #include "script/ScriptEditor.h"
 
 #include <QCloseEvent>
@@ -91,7 +91,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     const SharedServices services{doc, cmDlg};
     script = new ScriptEditor(services, imglstScript, *tmrHelp,
                               {mnuMain, mnuCut, mnuCopy, mnuPaste, mnuColor, mnuDelete}, mainPage);
-    help = new HelpBalloon(*this);
+    help = new HelpBalloon(*script, *tmrHelp, *tmrMoreHelp,
+                           [this] { return preferences->optTipsOn->isChecked(); });
     pictures = new PictureEditor(mainPage);
     options = new OptionsTab(services, imglstMask, imglstSprite, optionsPage);
     preferences = new PreferencesTab(cmDlg, preferencesPage);
@@ -112,6 +113,7 @@ void FrmMain::wireParts() {
     connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
     connect(commands, &ProjectCommands::quitRequested, this, [] { ExitProgram(); });
     connect(TabMain, &TabControl::tabClick, this, &FrmMain::tabMain_Click);
+    connect(TabMain, &TabControl::mouseMove, help, &HelpBalloon::TabMain_MouseMove);
     connect(tmrLumo, &QTimer::timeout, logo, &LogoStrip::tmrLumo_Timer);
     connect(logo, &LogoStrip::ticked, script->popup, &PopupCommands::refreshPaste);
     connect(tmrLED, &QTimer::timeout, options, &OptionsTab::tmrLED_Timer);

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
-class FrmMain;
+#include <functional>
+
+class QTimer;
+class ScriptEditor;
 
 // The pale-yellow help balloon on the "Main" tab: the name of the function
 // button under the pointer on the control pad, and what the grey move
@@ -14,7 +17,10 @@ class FrmMain;
 class HelpBalloon : public QObject {
     Q_OBJECT
 public:
-    explicit HelpBalloon(FrmMain& frm);
+    // Part of the editor, so that it never outlives the controls it watches.
+    // The Tool Tips switch is read through `tipsOn` each time a balloon is due.
+    HelpBalloon(ScriptEditor& editor, QTimer& tmrHelp, QTimer& tmrMoreHelp,
+                std::function<bool()> tipsOn);
 
     // The help text of a function code, empty for any other number.
     static QString functionHelpText(int code);
@@ -43,5 +49,8 @@ private:
     void showAt(int left, int top);
     void hideBalloon();
 
-    FrmMain& frm;
+    ScriptEditor& ed;
+    QTimer& tmrHelp;
+    QTimer& tmrMoreHelp;
+    std::function<bool()> tipsOn;
 };
