@@ -284,36 +284,16 @@ void FrmMain::Form_Load() {
     g.DebugMode = false;
     doc.setLoading(true);
 
-    preferences->txtBrowser->setText(
-        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
-    preferences->txtWorkingDir->setText(
-        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory")));
-
-    const QString off = QStringLiteral("Off");
-    g.SplashPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Splash"));
-    (g.SplashPref == off ? preferences->optSplashOff : preferences->optSplashOn)->setChecked(true);
-    g.SplashPref.clear();
-
-    g.ToolTipsPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Tool Tips"));
-    (g.ToolTipsPref == off ? preferences->optTipsOff : preferences->optTipsOn)->setChecked(true);
-    g.ToolTipsPref.clear();
-
-    g.DisplayPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Display"));
-    const bool displayOff = g.DisplayPref == off;
-    (displayOff ? preferences->OptDisplayOff : preferences->OptDisplayOn)->setChecked(true);
-    logo->picLED->setVisible(!displayOff);
-    g.DisplayPref.clear();
+    logo->setDisplay(preferences->loadSettings());
 
     options->fillLists();
-    script->txtStartSpace->setText(QStringLiteral("5"));
-    script->txtEndSpace->setText(QStringLiteral("5"));
-    script->txtDelay->setText(QStringLiteral("50"));
+    script->setLoadDefaults();
     options->setLoadDefaults();
     options->setSampleColours(ParseColour(QStringLiteral("128,128,128")),
                               ParseColour(QStringLiteral("192,192,192")));
 
     tbarMain->setButtonWidth(47);
-    script->txtDisplay->setSelection(0, int(script->txtDisplay->text().size()));
+    script->selectDisplayText();
 
     CentreOnScreen(*this);
     show();
@@ -332,11 +312,10 @@ void FrmMain::Form_Activate() {
 void FrmMain::tabMain_Click(int) {
     if (TabMain->currentTab() != 0)
         return;
-    QLineEdit* txtDisplay = script->txtDisplay;
     if (!doc.isLoading())
-        txtDisplay->setFocus();
+        script->focusDisplay();
     QCoreApplication::processEvents();
-    txtDisplay->setSelection(0, int(txtDisplay->text().size()));
+    script->selectDisplayText();
 }
 
 void FrmMain::Form_Unload(int& Cancel) {

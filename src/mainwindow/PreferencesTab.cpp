@@ -132,3 +132,26 @@ void PreferencesTab::ssOpenBrowser_Click() {
 void PreferencesTab::ssOpenWorkDir_Click() {
     emit workingDirectoryChooserWanted();
 }
+
+bool PreferencesTab::loadSettings() {
+    ProgramState& g = globals();
+    txtBrowser->setText(
+        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
+    txtWorkingDir->setText(
+        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory")));
+
+    const QString off = QStringLiteral("Off");
+    g.SplashPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Splash"));
+    (g.SplashPref == off ? optSplashOff : optSplashOn)->setChecked(true);
+    g.SplashPref.clear();
+
+    g.ToolTipsPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Tool Tips"));
+    (g.ToolTipsPref == off ? optTipsOff : optTipsOn)->setChecked(true);
+    g.ToolTipsPref.clear();
+
+    g.DisplayPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Display"));
+    const bool displayOff = g.DisplayPref == off;
+    (displayOff ? OptDisplayOff : OptDisplayOn)->setChecked(true);
+    g.DisplayPref.clear();
+    return !displayOff;
+}

@@ -45,6 +45,10 @@ public:
     void ssOpenBrowser_Click();
     void ssOpenWorkDir_Click();
 
+    // The main window's load: the locations and the switches as the settings
+    // file holds them. True when the logo strip is to be shown.
+    bool loadSettings();
+
 signals:
     // The logo strip's switch: shown or hidden.
     void displaySwitched(bool on);

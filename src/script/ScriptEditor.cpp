@@ -211,11 +211,19 @@ void ScriptEditor::markModifiedAlways() {
     services.document.markModifiedAlways();
 }
 
-void ScriptEditor::resetPanel() {
-    txtDisplay->setText(QString());
+void ScriptEditor::setLoadDefaults() {
     txtStartSpace->setText(QStringLiteral("5"));
     txtEndSpace->setText(QStringLiteral("5"));
     txtDelay->setText(QStringLiteral("50"));
+}
+
+void ScriptEditor::resetPanel() {
+    txtDisplay->setText(QString());
+    setLoadDefaults();
+}
+
+void ScriptEditor::selectDisplayText() {
+    txtDisplay->setSelection(0, int(txtDisplay->text().size()));
 }
 
 void ScriptEditor::showPicture(const QString& name) {

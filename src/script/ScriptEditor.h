@@ -82,8 +82,12 @@ public:
     void markModified();
     void markModifiedAlways();
 
-    // The panel as New leaves it: no text, start and end space 5, delay 50.
+    // The panel as the load leaves it: start and end space 5, delay 50.
+    void setLoadDefaults();
+    // The same, and no text, as New leaves it.
     void resetPanel();
+    // The whole text of the entry text box selected.
+    void selectDisplayText();
     // A picture applied in the picture editor becomes the text of the next
     // entry, and the text box takes the focus.
     void showPicture(const QString& name);
