@@ -48,21 +48,30 @@ void ProjectRoad::setProjectCaption(const QString& path) {
 }
 
 // A Yes whose save did not happen (its dialog cancelled, a write failed)
-// calls New off: the changes the user asked to keep are not thrown away.
+// calls the command off: the changes the user asked to keep are not thrown
+// away.
+ProjectRoad::Changes ProjectRoad::askAboutChanges() {
+    if (!frm.saveEnabled())
+        return Changes::None;
+    switch (MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
+    case MsgAnswer::Yes:
+        return SaveProject() == SaveOutcome::Saved ? Changes::Saved : Changes::CalledOff;
+    case MsgAnswer::No:
+        return Changes::Dropped;
+    default:
+        return Changes::CalledOff;
+    }
+}
+
 void ProjectRoad::NewProject() {
-    if (frm.saveEnabled()) {
-        switch (
-            MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
-        case MsgAnswer::Yes:
-            if (SaveProject() != SaveOutcome::Saved)
-                return;
-            break;
-        case MsgAnswer::No:
-            deleteTemporaryScriptFile();
-            break;
-        default:
-            return;
-        }
+    switch (askAboutChanges()) {
+    case Changes::CalledOff:
+        return;
+    case Changes::Dropped:
+        deleteTemporaryScriptFile();
+        break;
+    default:
+        break;
     }
     ResetApplet();
 }
@@ -117,6 +126,8 @@ SaveOutcome ProjectRoad::SaveProject() {
 }
 
 void ProjectRoad::OpenProject() {
+    if (askAboutChanges() == Changes::CalledOff)
+        return;
     ProgramState& g = globals();
     CommonDialog& dlg = frm.cmDlg;
     askForProject(dlg, fileMustExist, QStringLiteral("Open A LED File"), QString(),
@@ -142,9 +153,11 @@ void ProjectRoad::OpenProject() {
 
     frm.script->clearScript();
     frm.EnableDocumentButtons();
-    // The script file must lie in the program's directory: any other name is
-    // treated as a script that is missing.
-    const QString script = IsPlainFileName(project->scriptFile) ? project->scriptFile : QString();
+    // A project names its script, not some other file of the program's
+    // directory or beyond: any other name is treated as a script that is
+    // missing, and nothing later reads, copies or publishes it.
+    const QString script =
+        isProjectScriptName(project->scriptFile) ? project->scriptFile : QString();
     g.ScriptFile = script;
     g.ProjectScript = script;
     frm.options->setValues(project->options);

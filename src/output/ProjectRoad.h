@@ -22,11 +22,16 @@ public:
     // The save dialog, the script file, the project file. True once the
     // project was saved; a cancelled dialog stops silently.
     SaveOutcome SaveProject();
-    // The open dialog, then the project's records into the window. A file
-    // that is not a project gets a message and changes nothing.
+    // Asks about unsaved changes as New does, then the open dialog, then the
+    // project's records into the window. A file that is not a project gets a
+    // message and changes nothing.
     void OpenProject();
 
 private:
+    // What became of the unsaved changes after "Save changes made?".
+    enum class Changes { None, Saved, Dropped, CalledOff };
+    // The question, asked only while Save is enabled; Yes saves the project.
+    Changes askAboutChanges();
     void setProjectCaption(const QString& path);
 
     FrmMain& frm;
