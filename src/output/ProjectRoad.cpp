@@ -47,32 +47,37 @@ void ProjectRoad::setProjectCaption(const QString& path) {
     projectPath = path;
 }
 
-// A Yes whose save did not happen (its dialog cancelled, a write failed)
-// calls the command off: the changes the user asked to keep are not thrown
-// away.
-ProjectRoad::Changes ProjectRoad::askAboutChanges() {
+UnsavedChanges ProjectRoad::AskToSaveChanges() {
     if (!frm.saveEnabled())
-        return Changes::None;
+        return UnsavedChanges::NotAsked;
     switch (MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
-    case MsgAnswer::Yes:
-        return SaveProject() == SaveOutcome::Saved ? Changes::Saved : Changes::CalledOff;
+    case MsgAnswer::Yes: {
+        const SaveOutcome saved = SaveProject();
+        return saved == SaveOutcome::Saved       ? UnsavedChanges::Saved
+               : saved == SaveOutcome::Cancelled ? UnsavedChanges::SaveCancelled
+                                                 : UnsavedChanges::SaveFailed;
+    }
     case MsgAnswer::No:
-        return Changes::Dropped;
+        return UnsavedChanges::Dropped;
     default:
-        return Changes::CalledOff;
+        return UnsavedChanges::Kept;
     }
 }
 
+// A Yes whose save did not happen (its dialog cancelled, a write failed)
+// calls New and Open off: the changes the user asked to keep are not thrown
+// away.
+bool ProjectRoad::changesSettled(UnsavedChanges changes) {
+    return changes == UnsavedChanges::NotAsked || changes == UnsavedChanges::Saved ||
+           changes == UnsavedChanges::Dropped;
+}
+
 void ProjectRoad::NewProject() {
-    switch (askAboutChanges()) {
-    case Changes::CalledOff:
+    const UnsavedChanges changes = AskToSaveChanges();
+    if (!changesSettled(changes))
         return;
-    case Changes::Dropped:
+    if (changes == UnsavedChanges::Dropped)
         deleteTemporaryScriptFile();
-        break;
-    default:
-        break;
-    }
     ResetApplet();
 }
 
@@ -126,7 +131,7 @@ SaveOutcome ProjectRoad::SaveProject() {
 }
 
 void ProjectRoad::OpenProject() {
-    if (askAboutChanges() == Changes::CalledOff)
+    if (!changesSettled(AskToSaveChanges()))
         return;
     ProgramState& g = globals();
     CommonDialog& dlg = frm.cmDlg;

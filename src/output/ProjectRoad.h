@@ -15,6 +15,8 @@ class ProjectRoad : public QObject {
 public:
     ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent);
 
+    // "Save changes made?" while Save is enabled; Yes runs SaveProject.
+    UnsavedChanges AskToSaveChanges();
     // Asks about unsaved changes while Save is enabled, then ResetApplet.
     void NewProject();
     // The body of New: an empty script and the options' New defaults.
@@ -28,10 +30,7 @@ public:
     void OpenProject();
 
 private:
-    // What became of the unsaved changes after "Save changes made?".
-    enum class Changes { None, Saved, Dropped, CalledOff };
-    // The question, asked only while Save is enabled; Yes saves the project.
-    Changes askAboutChanges();
+    static bool changesSettled(UnsavedChanges changes);
     void setProjectCaption(const QString& path);
 
     FrmMain& frm;
