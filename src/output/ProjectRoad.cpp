@@ -34,7 +34,7 @@ void askForProject(CommonDialog& dlg, int flags, const QString& title, const QSt
     dlg.Flags = hideReadOnly | flags;
     dlg.DialogTitle = title;
     dlg.FileName = fileName;
-    dlg.InitDir = GetIniValue(directories, lastDirectoryKey);
+    dlg.InitDir = GetIniPath(directories, lastDirectoryKey);
 }
 } // namespace
 
@@ -122,7 +122,7 @@ SaveOutcome ProjectRoad::SaveProject() {
                48, QStringLiteral("Project Not Saved"));
         return SaveOutcome::Failed;
     }
-    SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
+    SetIniPath(directories, QStringLiteral("Last Save"), GetDirectory(path));
     g.ProjectScript = g.ScriptFile;
     frm.DisableSaveButton();
     setProjectCaption(path);
@@ -154,7 +154,7 @@ void ProjectRoad::OpenProject() {
                48, QStringLiteral("Invalid Project File"));
         return;
     }
-    SetIniValue(directories, QStringLiteral("Last Open"), GetDirectory(path));
+    SetIniPath(directories, QStringLiteral("Last Open"), GetDirectory(path));
 
     frm.script->clearScript();
     frm.EnableDocumentButtons();

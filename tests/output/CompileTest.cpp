@@ -92,7 +92,7 @@ TEST_F(CompileTest, MissingWorkingDirectoryAnsweredOkOpensTheChooser) {
     EXPECT_EQ(dialogs.shown()[1].title, "Select Working Directory");
     EXPECT_EQ(lastShown().text, "Applet Successfully Compiled");
     EXPECT_EQ(txtWorkingDir()->text(), work.path());
-    EXPECT_EQ(GetIniValue("File Locations", "Working Directory"), work.path());
+    EXPECT_EQ(GetIniPath("File Locations", "Working Directory"), work.path());
     EXPECT_EQ(workFiles(), expectedFiles());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ThreeD.h"
 #include "platform/Toolbar.h"
 #include "script/ScriptEditor.h"
+#include "support/PathNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ protected:
 TEST_F(ProjectCommandsTest, SaveWritesTheScriptFileAndTheProject) {
     setScript(lines);
     modify();
-    SetIniValue("Directories", "Last Save", outside.path());
+    SetIniPath("Directories", "Last Save", outside.path());
     dialogs.answerSaveFile(elsewhere("sign.led"));
     click(4);
 
@@ -84,7 +85,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheScriptFileAndTheProject) {
     EXPECT_FALSE(globals().ScriptModified);
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(caption(), projectCaption(elsewhere("sign.led")));
-    EXPECT_EQ(GetIniValue("Directories", "Last Save"), outside.path());
+    EXPECT_EQ(GetIniPath("Directories", "Last Save"), outside.path());
 }
 
 TEST_F(ProjectCommandsTest, SaveGivesTheProjectItsExtension) {
@@ -104,7 +105,7 @@ TEST_F(ProjectCommandsTest, CancelledSaveChangesNothing) {
     EXPECT_TRUE(programFiles("script*.scp").isEmpty());
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(caption(), "Lumetta 1.4");
-    EXPECT_TRUE(GetIniValue("Directories", "Last Save").isEmpty());
+    EXPECT_TRUE(GetIniPath("Directories", "Last Save").isEmpty());
 }
 
 TEST_F(ProjectCommandsTest, SaveReplacesTheTemporaryScriptFile) {
@@ -146,7 +147,7 @@ TEST_F(ProjectCommandsTest, FailedSaveIsReportedAndKeepsTheChanges) {
 
 TEST_F(ProjectCommandsTest, OpenBringsBackTheProject) {
     const QString path = writeProject("sign.led", "script3.scp", lines);
-    SetIniValue("Directories", "Last Open", dir.path());
+    SetIniPath("Directories", "Last Open", dir.path());
     script().txtDisplay->setText("typed");
     dialogs.answerOpenFile(path);
     click(3);
@@ -162,7 +163,31 @@ TEST_F(ProjectCommandsTest, OpenBringsBackTheProject) {
     EXPECT_TRUE(frm->tbarMain->isButtonEnabled(5));
     EXPECT_TRUE(script().txtDisplay->text().isEmpty());
     EXPECT_EQ(caption(), projectCaption(path));
-    EXPECT_EQ(GetIniValue("Directories", "Last Open"), outside.path());
+    EXPECT_EQ(GetIniPath("Directories", "Last Open"), outside.path());
+}
+
+TEST_F(ProjectCommandsTest, ProjectDirectoriesOfAnyNameAreWhereTheNextDialogsStart) {
+    for (const PathName& p : pathNames) {
+        SCOPED_TRACE(p.kind);
+        const QString directory = elsewhere(p.name);
+        ASSERT_TRUE(QDir(outside.path()).mkdir(p.name));
+        const QString project = AddPath(directory, "sign.led");
+        setScript(lines);
+        modify();
+        dialogs.answerSaveFile(project);
+        click(4);
+        ASSERT_TRUE(QFile::exists(project));
+        dialogs.answerOpenFile(project);
+        click(3);
+
+        restart();
+        dialogs.answerSaveFile(std::nullopt);
+        click(4);
+        EXPECT_EQ(lastShown().file.initialDirectory, directory);
+        dialogs.answerOpenFile(std::nullopt);
+        click(3);
+        EXPECT_EQ(lastShown().file.initialDirectory, directory);
+    }
 }
 
 TEST_F(ProjectCommandsTest, OpenTakesTheExtensionInAnyLetterCase) {
@@ -208,7 +233,7 @@ TEST_F(ProjectCommandsTest, MalformedProjectGetsAMessageAndChangesNothing) {
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(caption(), "Lumetta 1.4");
     EXPECT_EQ(globals().ScriptFile, "script5.scp");
-    EXPECT_TRUE(GetIniValue("Directories", "Last Open").isEmpty());
+    EXPECT_TRUE(GetIniPath("Directories", "Last Open").isEmpty());
 }
 
 TEST_F(ProjectCommandsTest, MissingScriptFileLeavesTheScriptEmpty) {

@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 #include "pictures/PictureFormat.h"
+#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -308,15 +309,26 @@ TEST_F(LibraryAccess, FilesAreEightBitText) {
               QByteArray("\r\n\r\ncaf\xe9\r\n1\r\n0002\r\n\r\n\r\n\r\n"));
 }
 
-TEST_F(LibraryAccess, NameBeyondEightBitsIsStoredOnceUnderItsFileForm) {
-    writeLibrary("");
-    press(cellCentre(0, 0));
-    editor->cmbPicNames->setEditText(QStringLiteral("5\u20ac note"));
-    EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
-    EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
-    const QByteArray saved = readFile(QStringLiteral("font.fnt"));
-    EXPECT_EQ(saved.count("\r\n5? note\r\n1\r\n0001\r\n"), 1);
-    EXPECT_EQ(editor->GetPictureData(), QStringLiteral("0001\r"));
+TEST_F(LibraryAccess, NamesTakeOnlyCharactersTheLibraryCanHold) {
+    QLineEdit* name = editor->cmbPicNames->lineEdit();
+    for (Entry entry : entries) {
+        for (const EnteredText& t : enteredTexts) {
+            SCOPED_TRACE(std::string(entryName(entry)) + " " + t.kind);
+            writeLibrary("");
+            name->clear();
+            enterText(name, entry, t.entered);
+            EXPECT_EQ(editor->cmbPicNames->currentText(), t.kept);
+            if (t.kept.isEmpty())
+                continue;
+            freshGrid();
+            press(cellCentre(0, 0));
+            EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
+            EXPECT_EQ(readFile(QStringLiteral("font.fnt")),
+                      "\r\n" + t.kept.toLatin1() + "\r\n1\r\n0001\r\n\r\n\r\n\r\n");
+            editor->LoadPictureNames();
+            EXPECT_EQ(listed(editor->cmbPicNames), QStringList{t.kept});
+        }
+    }
 }
 
 // Every lit cell lets events run; a load started there must not mix its cells
