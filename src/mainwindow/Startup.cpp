@@ -56,9 +56,16 @@ bool ExitProgram() {
     if (frm) {
         // A cancelled save dialog goes on, as the question promised; a save
         // that failed stops the exit, so the changes are not lost.
-        const UnsavedChanges answer = frm->commands->askToSaveChanges();
-        if (answer == UnsavedChanges::SaveFailed || answer == UnsavedChanges::Kept)
+        switch (frm->commands->AskToSaveChanges()) {
+        case UnsavedChanges::SaveFailed:
+        case UnsavedChanges::Kept:
             return false;
+        case UnsavedChanges::Dropped:
+            deleteTemporaryScriptFile();
+            break;
+        default:
+            break;
+        }
     }
     QCoreApplication::processEvents();
     ProgramState& g = globals();

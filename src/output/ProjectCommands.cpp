@@ -49,8 +49,8 @@ SaveOutcome ProjectCommands::SaveProject() {
     return project->SaveProject();
 }
 
-UnsavedChanges ProjectCommands::askToSaveChanges() {
-    return project->askToSaveChanges();
+UnsavedChanges ProjectCommands::AskToSaveChanges() {
+    return project->AskToSaveChanges();
 }
 
 void ProjectCommands::ShowWorkingDirectoryChooser() {

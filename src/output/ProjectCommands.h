@@ -20,9 +20,9 @@ enum : int { New = 1, Preview, Open, Save, Compile, Help, Quit, Count = Quit };
 // (which the save has reported).
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-// How the question about unsaved changes ended: there were none, Yes and the
-// save's outcome, No (the changes thrown away), or Cancel (kept, unsaved).
-enum class UnsavedChanges { None, Saved, SaveCancelled, SaveFailed, Discarded, Kept };
+// What became of unsaved changes at "Save changes made?": not asked (no unsaved
+// changes), Yes and the save's outcome, No (dropped) or Cancel (kept).
+enum class UnsavedChanges { NotAsked, Saved, SaveCancelled, SaveFailed, Dropped, Kept };
 
 // The toolbar's commands: New, Preview, Open, Save, Compile, Help and Quit.
 // Each road lives in its own part; this one only dispatches.
@@ -35,9 +35,9 @@ public:
     // A ToolbarButton.
     void tbarMain_ButtonClick(int index);
     SaveOutcome SaveProject();
-    // "Save changes made?" while there are unsaved changes, as New and the
-    // exit ask it.
-    UnsavedChanges askToSaveChanges();
+    // "Save changes made?" while there are unsaved changes, as New, Open and
+    // the exit ask it; Yes saves.
+    UnsavedChanges AskToSaveChanges();
     // The working-directory chooser, modal (also opened from the Preferences tab).
     void ShowWorkingDirectoryChooser();
 

@@ -43,42 +43,39 @@ void ProjectRoad::setProjectCaption(const QString& path) {
     projectPath = path;
 }
 
-UnsavedChanges ProjectRoad::askToSaveChanges() {
+UnsavedChanges ProjectRoad::AskToSaveChanges() {
     if (!services.document.isModified())
-        return UnsavedChanges::None;
+        return UnsavedChanges::NotAsked;
     switch (MsgBox(QStringLiteral("Save changes made?"), MsgStyle::YesNoCancel + MsgStyle::Question,
                    QStringLiteral("Save Changes?"))) {
-    case MsgAnswer::Yes:
-        switch (SaveProject()) {
-        case SaveOutcome::Saved:
-            return UnsavedChanges::Saved;
-        case SaveOutcome::Cancelled:
-            return UnsavedChanges::SaveCancelled;
-        case SaveOutcome::Failed:
-            return UnsavedChanges::SaveFailed;
-        }
-        break;
-    case MsgAnswer::No:
-        deleteTemporaryScriptFile();
-        return UnsavedChanges::Discarded;
-    default:
-        break;
+    case MsgAnswer::Yes: {
+        const SaveOutcome saved = SaveProject();
+        return saved == SaveOutcome::Saved       ? UnsavedChanges::Saved
+               : saved == SaveOutcome::Cancelled ? UnsavedChanges::SaveCancelled
+                                                 : UnsavedChanges::SaveFailed;
     }
-    return UnsavedChanges::Kept;
+    case MsgAnswer::No:
+        return UnsavedChanges::Dropped;
+    default:
+        return UnsavedChanges::Kept;
+    }
 }
 
 // A Yes whose save did not happen (its dialog cancelled, a write failed)
-// calls New off: the changes the user asked to keep are not thrown away.
+// calls New and Open off: the changes the user asked to keep are not thrown
+// away.
+bool ProjectRoad::changesSettled(UnsavedChanges changes) {
+    return changes == UnsavedChanges::NotAsked || changes == UnsavedChanges::Saved ||
+           changes == UnsavedChanges::Dropped;
+}
+
 void ProjectRoad::NewProject() {
-    switch (askToSaveChanges()) {
-    case UnsavedChanges::None:
-    case UnsavedChanges::Saved:
-    case UnsavedChanges::Discarded:
-        ResetApplet();
-        break;
-    default:
-        break;
-    }
+    const UnsavedChanges changes = AskToSaveChanges();
+    if (!changesSettled(changes))
+        return;
+    if (changes == UnsavedChanges::Dropped)
+        deleteTemporaryScriptFile();
+    ResetApplet();
 }
 
 void ProjectRoad::ResetApplet() {
@@ -125,6 +122,8 @@ SaveOutcome ProjectRoad::SaveProject() {
 }
 
 void ProjectRoad::OpenProject() {
+    if (!changesSettled(AskToSaveChanges()))
+        return;
     ProgramState& g = globals();
     CommonDialog& dlg = services.cmDlg;
     askForProject(dlg, DialogFlags::FileMustExist, QStringLiteral("Open A LED File"), QString(),
@@ -150,9 +149,11 @@ void ProjectRoad::OpenProject() {
 
     host.clearScript();
     services.document.markUnsaved();
-    // The script file must lie in the program's directory: any other name is
-    // treated as a script that is missing.
-    const QString script = IsPlainFileName(project->scriptFile) ? project->scriptFile : QString();
+    // A project names its script, not some other file of the program's
+    // directory or beyond: any other name is treated as a script that is
+    // missing, and nothing later reads, copies or publishes it.
+    const QString script =
+        isProjectScriptName(project->scriptFile) ? project->scriptFile : QString();
     g.ScriptFile = script;
     g.ProjectScript = script;
     host.setAppletOptions(project->options);

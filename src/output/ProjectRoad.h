@@ -15,9 +15,8 @@ class ProjectRoad : public QObject {
 public:
     ProjectRoad(ProjectHost& host, SharedServices services, ScriptOutput& output, QObject* parent);
 
-    // While there are unsaved changes: "Save changes made?". Yes saves, No
-    // deletes the temporary script file, Cancel keeps the changes.
-    UnsavedChanges askToSaveChanges();
+    // "Save changes made?" while there are unsaved changes; Yes runs SaveProject.
+    UnsavedChanges AskToSaveChanges();
     // Asks about unsaved changes, then ResetApplet.
     void NewProject();
     // The body of New: an empty script and the options' New defaults.
@@ -25,11 +24,13 @@ public:
     // The save dialog, the script file, the project file. True once the
     // project was saved; a cancelled dialog stops silently.
     SaveOutcome SaveProject();
-    // The open dialog, then the project's records into the window. A file
-    // that is not a project gets a message and changes nothing.
+    // Asks about unsaved changes as New does, then the open dialog, then the
+    // project's records into the window. A file that is not a project gets a
+    // message and changes nothing.
     void OpenProject();
 
 private:
+    static bool changesSettled(UnsavedChanges changes);
     void setProjectCaption(const QString& path);
 
     ProjectHost& host;

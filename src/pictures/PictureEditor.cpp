@@ -238,8 +238,11 @@ void PictureEditor::loadPictureOnce() {
                cmbPicNames->currentText());
         return;
     }
+    // Column lines past the grid's last column would draw nothing, each lit
+    // cell of them still letting events run.
     int column = 0;
-    for (qsizetype start = 0; start < data.size() && !m_loadWaiting; ++column) {
+    for (qsizetype start = 0; start < data.size() && column < PicGrid::Size && !m_loadWaiting;
+         ++column) {
         qsizetype end = data.indexOf(u'\r', start);
         if (end < 0)
             end = data.size() - 1;

@@ -222,6 +222,7 @@ TEST_F(ProjectCommandsTest, MalformedProjectGetsAMessageAndChangesNothing) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(projectFileText(Project{"script1.scp", {}}).toLatin1().left(300));
     bad.close();
+    dialogs.answerMessage(MsgAnswer::No);
     dialogs.answerOpenFile(elsewhere("bad.led"));
     dialogs.answerMessage(MsgAnswer::Ok);
     click(3);
@@ -417,6 +418,61 @@ TEST_F(ProjectCommandsTest, NewAnsweredYesWhoseSaveDidNotHappenIsCalledOff) {
         EXPECT_EQ(script().lstscript, lines) << c.what;
         EXPECT_TRUE(saveEnabled()) << c.what;
         EXPECT_EQ(caption(), "Lumetta 1.4") << c.what;
+    }
+}
+
+// Open over unsaved changes asks as New does, before its file dialog: only
+// No and a Yes whose save happened go on to open the project.
+TEST_F(ProjectCommandsTest, OpenWithChangesAsksFirst) {
+    struct Case {
+        const char* what;
+        MsgAnswer answer;
+        std::optional<QString> saveAs;
+        bool opened;
+    };
+    ASSERT_TRUE(QDir(outside.path()).mkdir("taken.led"));
+    const QStringList other = {"Show color=000,000,255 text=Other"};
+    const QString project = writeProject("other.led", "script7.scp", other);
+    const Case cases[] = {
+        {"Cancel", MsgAnswer::Cancel, std::nullopt, false},
+        {"No", MsgAnswer::No, std::nullopt, true},
+        {"Yes, saved", MsgAnswer::Yes, elsewhere("kept.led"), true},
+        {"Yes, save dialog cancelled", MsgAnswer::Yes, std::nullopt, false},
+        {"Yes, project not written", MsgAnswer::Yes, elsewhere("taken.led"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm->DisableSaveButton();
+        click(1);
+        setScript(lines);
+        modify();
+        QFile::remove(elsewhere("kept.led"));
+        dialogs.clear();
+        dialogs.answerMessage(c.answer);
+        if (c.answer == MsgAnswer::Yes)
+            dialogs.answerSaveFile(c.saveAs);
+        if (c.saveAs == elsewhere("taken.led"))
+            dialogs.answerMessage(MsgAnswer::Ok);
+        if (c.opened)
+            dialogs.answerOpenFile(project);
+        click(3);
+
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        const ScriptedDialogs::Shown& asked = dialogs.shown().constFirst();
+        EXPECT_EQ(asked.text, "Save changes made?");
+        EXPECT_EQ(asked.title, "Save Changes?");
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(asked.icon, MsgIcon::Question);
+        EXPECT_EQ(QFile::exists(elsewhere("kept.led")), c.saveAs == elsewhere("kept.led"));
+        EXPECT_EQ(lastShown().kind == ScriptedDialogs::Kind::OpenFile, c.opened);
+        if (c.opened) {
+            EXPECT_EQ(script().lstscript, other);
+            EXPECT_EQ(caption(), projectCaption(project));
+        } else {
+            EXPECT_EQ(script().lstscript, lines);
+            EXPECT_TRUE(saveEnabled());
+            EXPECT_EQ(caption(), "Lumetta");
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -374,6 +375,46 @@ TEST_F(LibraryAccess, PressesWaitUntilThePictureHasLoaded) {
     press(cellCentre(0, 1));
     EXPECT_FALSE(drawnLit(0, 1));
     EXPECT_TRUE(editor->PictureChanged);
+}
+
+// Each lit cell of a load lets pending events run; this counts how often.
+class EventRuns : public QObject {
+public:
+    EventRuns() { post(); }
+    int count = 0;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++count;
+        post();
+        return true;
+    }
+
+private:
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+};
+
+// A hand-edited entry may hold far more column lines than the grid has
+// columns; the load stops at the grid's last column, running events no more
+// often than for an entry that fills the grid exactly.
+TEST_F(LibraryAccess, LoadStopsAtTheGridsLastColumn) {
+    const auto eventRunsLoading = [this](int columnLines) {
+        QByteArray library = "\r\nLong\r\n" + QByteArray::number(columnLines) + "\r\n";
+        for (int c = 0; c < columnLines; ++c)
+            library += "0001\r\n";
+        writeLibrary(library.constData());
+        freshGrid();
+        editor->cmbPicNames->setEditText(QStringLiteral("Long"));
+        EventRuns runs;
+        editor->LoadPicture();
+        for (int c = 0; c < PicGrid::Size; ++c)
+            EXPECT_TRUE(editor->grid.lit(c, 0)) << c;
+        return runs.count;
+    };
+    const int filled = eventRunsLoading(PicGrid::Size);
+    EXPECT_LE(eventRunsLoading(10000), filled);
 }
 
 } // namespace
