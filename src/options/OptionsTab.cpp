@@ -320,12 +320,8 @@ void OptionsTab::optBorderNo_Click() {
 }
 
 void OptionsTab::chooseColour(QLineEdit* box) {
-    CommonDialog& dlg = services.cmDlg;
-    dlg.CancelError = true;
-    dlg.Flags = DialogFlags::ColourFromColor;
-    if (!dlg.ShowColor())
-        return;
-    box->setText(PlainColourText(dlg.Color));
+    if (const std::optional<ColourValue> chosen = services.cmDlg.chooseColour())
+        box->setText(PlainColourText(*chosen));
 }
 
 void OptionsTab::ssColour_Click(int index) {

@@ -8,6 +8,14 @@ bool CommonDialog::ShowColor() {
     return true;
 }
 
+std::optional<ColourValue> CommonDialog::chooseColour() {
+    CancelError = true;
+    Flags = DialogFlags::ColourFromColor;
+    if (!ShowColor())
+        return std::nullopt;
+    return Color;
+}
+
 FileDialogRequest CommonDialog::request() const {
     FileDialogRequest r;
     r.title = DialogTitle;

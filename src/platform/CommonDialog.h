@@ -28,6 +28,10 @@ public:
     // Flag 1 opens the colour dialog on Color, the last colour confirmed in
     // it; without it the dialog opens on black.
     bool ShowColor();
+    // The colour dialog as every colour button of the program opens it: on
+    // the last colour confirmed, a cancel reported. The colour chosen, or
+    // nothing when the user cancelled.
+    std::optional<ColourValue> chooseColour();
     bool ShowOpen();
     bool ShowSave();
 

@@ -91,11 +91,10 @@ void PopupCommands::mnuDelete_Click() {
 }
 
 void PopupCommands::mnuColor_Click() {
-    cmDlg.CancelError = true;
-    cmDlg.Flags = DialogFlags::ColourFromColor;
-    if (!cmDlg.ShowColor())
+    const std::optional<ColourValue> chosen = cmDlg.chooseColour();
+    if (!chosen)
         return;
-    const ColourValue colour = cmDlg.Color;
+    const ColourValue colour = *chosen;
     ed.btnColour->setColor(colour);
     if (ed.lvwScript->count() == 0 || ed.currentItem() == 0)
         return;

@@ -306,11 +306,10 @@ void ScriptEditor::picControl_Click(int) {
 }
 
 void ScriptEditor::btnColour_Click() {
-    services.cmDlg.CancelError = true;
-    services.cmDlg.Flags = DialogFlags::ColourFromColor;
-    if (!services.cmDlg.ShowColor())
+    const std::optional<ColourValue> chosen = services.cmDlg.chooseColour();
+    if (!chosen)
         return;
-    const ColourValue colour = services.cmDlg.Color;
+    const ColourValue colour = *chosen;
     btnColour->setColor(colour);
     if (btnColour->Tag == ColourFocus::Display)
         return;
