@@ -184,4 +184,21 @@ TEST_F(Captions, SmallWindowsShowTheirCaptionsWhole) {
     EXPECT_TRUE(expectCaptionsWhole(chooser).contains(QStringLiteral("cmdCancel")));
 }
 
+// The chooser and the about box's button look like the main window.
+TEST_F(Captions, EveryWindowHasTheClassicGreyLook) {
+    FrmMain& w = load();
+    Author about;
+    FrmOpenDir chooser(*frm);
+    const QColor grey(192, 192, 192);
+    for (QWidget* shown :
+         {static_cast<QWidget*>(&w), static_cast<QWidget*>(about.Command1),
+          static_cast<QWidget*>(&chooser), static_cast<QWidget*>(chooser.cmdOpen)}) {
+        SCOPED_TRACE(shown->objectName().toStdString());
+        EXPECT_EQ(shown->style()->name(), w.style()->name());
+        EXPECT_EQ(shown->palette().color(QPalette::Button), grey);
+    }
+    EXPECT_EQ(chooser.palette().color(QPalette::Window), grey);
+    EXPECT_EQ(chooser.font(), w.font());
+}
+
 } // namespace
