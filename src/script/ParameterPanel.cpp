@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Units.h"
 #include "platform/KeyCodes.h"
+#include "platform/Latin1Only.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/SpinButton.h"
@@ -75,6 +76,7 @@ ParameterPanel::ParameterPanel(QWidget* page) : QObject(page) {
     // An entry's text has no length limit of its own.
     txtDisplay->setMaxLength(std::numeric_limits<int>::max());
     txtDisplay->installEventFilter(this);
+    acceptLatin1Only(*txtDisplay);
 
     fraParams = frame(page, "fraParams", twipsRect(165, 2760, 2355, 1995));
     Frame3 = frame(fraParams, "Frame3", twipsRect(0, 0, 2355, 1470));
