@@ -67,6 +67,7 @@ run_fuzz_targets() {
     scratch=$(mktemp -d)
     local pids=() names=()
     for target in "$PWD"/build-asan/fuzz/fuzz_*; do
+        [ -f "$target" ] && [ -x "$target" ] || continue
         name=${target##*/fuzz_}
         work=$scratch/$name
         mkdir -p "$work/corpus" "$work/tmp"
