@@ -1,12 +1,15 @@
 // The project file: whatever parses writes back to a text that parses to the
 // same project, and a project made from any values reads back as the file
 // keeps them (line breaks as spaces, cut to the record, without padding).
-// Input: a project file; its lines also serve as the values of a new project.
+// The script names the program gives its files are always taken from a
+// project. Input: a project file; its lines also serve as the values of a new
+// project.
 
 #include "FuzzCheck.h"
 
 #include "core/Text.h"
 #include "output/ProjectFile.h"
+#include "output/ScriptFile.h"
 
 #include <QStringList>
 
@@ -62,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<Project> again = parseProjectFile(written, &error);
         fuzzCheck(again.has_value(), "a read project written again", error, text);
         fuzzCheck(*again == *read, "a read project written again", written, text);
+        const QString& script = read->scriptFile;
+        fuzzCheck(!isScriptFileName(script) || isProjectScriptName(script),
+                  "a script name of our own refused", script);
     } else {
         fuzzCheck(!error.isEmpty(), "the reason for refusing a file", error, text);
     }

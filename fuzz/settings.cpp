@@ -1,7 +1,9 @@
 // The settings file: any text, then one write of a key. The key reads back
 // as written, no other entry changes, a second equal write changes nothing,
-// and the settings file itself holds exactly the text worked out here.
-// Input: section\key\value\other section\other key\file text.
+// and the settings file itself holds exactly the text worked out here. A path
+// written as the file system's bytes reads back as the same path.
+// Input: section\key\value\other section\other key\file text; the value's
+// bytes, taken as a file name, are the path.
 
 #include "FuzzCheck.h"
 
@@ -11,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -93,17 +94,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The same write through the settings file.
-    const QString& path = globals().IniFile;
-    QFile::remove(path);
-    if (!writeTextFileAtomic(path, text))
+    const QString& iniFile = globals().IniFile;
+    QFile::remove(iniFile);
+    if (!writeTextFileAtomic(iniFile, text))
         return 0;
     SetIniValue(section, key, value);
     QString onDisk;
-    readTextFile(path, onDisk);
+    readTextFile(iniFile, onDisk);
     if (!trimmed(key).isEmpty())
         fuzzCheck(onDisk == written, "the settings file", onDisk, written);
     fuzzCheck(GetIniValue(section, key) == profile::valueInText(written, section, key),
               "the value read from the settings file", GetIniValue(section, key),
               profile::valueInText(written, section, key));
+    GetIniPath(section, key);
+
+    const QString path = QFile::decodeName(toEightBit(value));
+    SetIniPath(section, key, path);
+    if (storedAsItIs(section, key, fromEightBit(QFile::encodeName(path))))
+        fuzzCheck(GetIniPath(section, key) == path, "the path", GetIniPath(section, key), path);
     return 0;
 }
