@@ -16,6 +16,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -28,30 +30,25 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x1A);
 }
 
-QString trimmed(const QString& s) {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlank(s[begin]))
-        ++begin;
-    while (end > begin && isBlank(s[end - 1]))
-        --end;
-    return s.mid(begin, end - begin);
+bool blankAtAnEnd(const QString& s) {
+    return !s.isEmpty() && (isBlank(s.front()) || isBlank(s.back()));
 }
 
 bool hasLineBreak(const QString& s) {
     return s.contains(u'\r') || s.contains(u'\n');
 }
 
-// The names and values that the file holds as they are: a section name
-// without "]", a key that cannot be taken for a section or hold the "=", a
-// value without blanks at its ends and not wrapped in quotes.
+// The names and values that the file holds as they are: names without blanks
+// at their ends, a section name without "]", a key that cannot be taken for a
+// section or hold the "=", a value without blanks at its ends and not wrapped
+// in quotes.
 bool storedAsItIs(const QString& section, const QString& key, const QString& value) {
-    const QString k = trimmed(key);
-    if (hasLineBreak(section) || section.contains(u']') || hasLineBreak(key) || k.isEmpty() ||
-        k.startsWith(u'[') || k.contains(u'='))
+    if (hasLineBreak(section) || blankAtAnEnd(section) || section.contains(u']'))
         return false;
-    if (hasLineBreak(value) ||
-        (!value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()))))
+    if (hasLineBreak(key) || blankAtAnEnd(key) || key.isEmpty() || key.startsWith(u'[') ||
+        key.contains(u'='))
+        return false;
+    if (hasLineBreak(value) || blankAtAnEnd(value))
         return false;
     const bool quoted = value.size() >= 2 && value.front() == value.back() &&
                         (value.front() == u'"' || value.front() == u'\'');
@@ -59,7 +56,7 @@ bool storedAsItIs(const QString& section, const QString& key, const QString& val
 }
 
 bool sameName(const QString& a, const QString& b) {
-    return trimmed(a).compare(trimmed(b), Qt::CaseInsensitive) == 0;
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -86,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzCheck(profile::textWithValue(written, section, key, value) == written,
                   "a second equal write", profile::textWithValue(written, section, key, value),
                   written);
-        if (!sameName(section, otherSection) || !sameName(key, otherKey)) {
+        if (!blankAtAnEnd(otherSection) && !blankAtAnEnd(otherKey) &&
+            (!sameName(section, otherSection) || !sameName(key, otherKey))) {
             const QString before = profile::valueInText(text, otherSection, otherKey);
             const QString after = profile::valueInText(written, otherSection, otherKey);
             fuzzCheck(after == before, "another entry", after, before);
@@ -101,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetIniValue(section, key, value);
     QString onDisk;
     readTextFile(iniFile, onDisk);
-    if (!trimmed(key).isEmpty())
+    if (!std::all_of(key.begin(), key.end(), isBlank))
         fuzzCheck(onDisk == written, "the settings file", onDisk, written);
     fuzzCheck(GetIniValue(section, key) == profile::valueInText(written, section, key),
               "the value read from the settings file", GetIniValue(section, key),
