@@ -25,11 +25,12 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 install_packages() {
     # qt6-base-dev brings Qt Test and the OpenGL headers that Qt Gui's CMake
     # package asks for; libgl1-mesa-dev names them for older package layouts.
+    # fonts-liberation2 gives the windows a face of the classic dialog metrics.
     # clang and libclang-rt-14-dev (the sanitizer runtimes and libFuzzer) are
     # for the checked build.
     local packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
-        libgtest-dev libgmock-dev libbenchmark-dev)
-    [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev)
+        libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2)
+    if [ "$mode" = test ]; then packages+=(clang libclang-rt-14-dev); fi
     local missing=() p status
     for p in "${packages[@]}"; do
         status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
