@@ -60,12 +60,15 @@ run_suite() {
 }
 
 # Every fuzz target at once, each on a copy of its seed corpus in a scratch
-# directory, so that what it finds never grows the repository's corpus. A
+# directory of the checked build (made afresh, removed at the end), so that
+# what it finds never grows the repository's corpus. A
 # crash, a hang or a broken round trip fails; its log is shown and the input
 # that did it is kept in build-asan/fuzz-findings.
 run_fuzz_targets() {
     local scratch target name work failed=0
-    scratch=$(mktemp -d)
+    scratch=$PWD/build-asan/fuzz-run
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
     local pids=() names=()
     for target in "$PWD"/build-asan/fuzz/fuzz_*; do
         [ -f "$target" ] && [ -x "$target" ] || continue
