@@ -10,7 +10,6 @@
 #include "script/ScriptLine.h"
 
 #include <QFontMetrics>
-#include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +35,7 @@ void releaseCapture() {
 HelpBalloon::HelpBalloon(ScriptEditor& editor, QTimer& tmrHelp, QTimer& tmrMoreHelp,
                          std::function<bool()> tipsOn)
     : QObject(&editor), ed(editor), tmrHelp(tmrHelp), tmrMoreHelp(tmrMoreHelp),
-      tipsOn(std::move(tipsOn)) {
+      tipsOn(std::move(tipsOn)), fraParams(editor.panel->fraParams) {
     connect(&tmrHelp, &QTimer::timeout, this, &HelpBalloon::tmrHelp_Timer);
     connect(&tmrMoreHelp, &QTimer::timeout, this, &HelpBalloon::tmrMoreHelp_Timer);
     connect(ed.pad->picControl[0], &PictureBox::mouseMove, this,
@@ -52,9 +51,8 @@ HelpBalloon::HelpBalloon(ScriptEditor& editor, QTimer& tmrHelp, QTimer& tmrMoreH
                 btnScriptDown_MouseMove(button, shift, pixelsToTwips(x), pixelsToTwips(y));
             });
     connect(ed.lvwScript, &ListView::MouseMove, this, &HelpBalloon::lvwScript_MouseMove);
-    QFrame* frame = ed.panel->fraParams;
-    frame->setMouseTracking(true);
-    frame->installEventFilter(this);
+    fraParams->setMouseTracking(true);
+    fraParams->installEventFilter(this);
 }
 
 QString HelpBalloon::functionHelpText(int code) {
@@ -168,14 +166,13 @@ void HelpBalloon::TabMain_MouseMove(int, int, double, double) {
 }
 
 bool HelpBalloon::eventFilter(QObject* watched, QEvent* event) {
-    QFrame* frame = ed.panel->fraParams;
-    if (watched != frame || event->type() != QEvent::MouseMove)
+    if (watched != fraParams || event->type() != QEvent::MouseMove)
         return false;
     // Moves over the controls inside the frame reach it too; only its own
     // surface counts.
     const auto* move = static_cast<QMouseEvent*>(event);
     const QPointF pos = move->position();
-    if (frame->childAt(pos.toPoint()) != nullptr)
+    if (fraParams->childAt(pos.toPoint()) != nullptr)
         return false;
     fraParams_MouseMove(0, PictureBox::shiftState(move->modifiers()), pixelsToTwips(pos.x()),
                         pixelsToTwips(pos.y()));

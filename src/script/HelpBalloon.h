@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFrame>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -13,11 +15,11 @@ class ScriptEditor;
 // buttons do. A pointer move over a button starts a 700 ms one-shot timer
 // whose tick shows the balloon, while the Tool Tips switch is on. Positions
 // are twips; the pad's and the buttons' in their own coordinates, the
-// balloon's in the tab control's.
+// balloon's in the tab control's. It belongs to the script editor whose
+// controls it watches, so it goes with them.
 class HelpBalloon : public QObject {
     Q_OBJECT
 public:
-    // Part of the editor, so that it never outlives the controls it watches.
     // The Tool Tips switch is read through `tipsOn` each time a balloon is due.
     HelpBalloon(ScriptEditor& editor, QTimer& tmrHelp, QTimer& tmrMoreHelp,
                 std::function<bool()> tipsOn);
@@ -53,4 +55,7 @@ private:
     QTimer& tmrHelp;
     QTimer& tmrMoreHelp;
     std::function<bool()> tipsOn;
+    // The parameter frame, whose own surface hides the balloon. Its events
+    // keep arriving while the page around it is torn down.
+    QPointer<QFrame> fraParams;
 };
