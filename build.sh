@@ -81,22 +81,28 @@ run_fuzz_targets() {
         pids+=($!)
         names+=("$name")
     done
-    local i
+    if [ ${#pids[@]} -eq 0 ]; then
+        echo "fuzz: no fuzz target was built" >&2
+        return 1
+    fi
+    local i passed=0
     for i in "${!pids[@]}"; do
         name=${names[$i]}
         work=$scratch/$name
         if wait "${pids[$i]}"; then
             echo "fuzz $name: $(grep -E '^Done [0-9]+ runs' "$work/log")"
+            passed=$((passed + 1))
         else
             echo "fuzz $name: FAILED" >&2
             tail -n 60 "$work/log" >&2
             mkdir -p build-asan/fuzz-findings
             cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* build-asan/fuzz-findings/ 2>/dev/null || true
-            failed=1
+            failed=$((failed + 1))
         fi
     done
     rm -rf "$scratch"
-    return "$failed"
+    echo "fuzz: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
 }
 
 install_packages
