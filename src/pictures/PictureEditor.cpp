@@ -89,6 +89,10 @@ void PictureEditor::DrawPictureGrid() {
 }
 
 void PictureEditor::picCreatePic_MouseDown(int, int, double X, double Y) {
+    toggleCell(X, Y, true);
+}
+
+void PictureEditor::toggleCell(double X, double Y, bool letEventsRun) {
     const int c = int(std::floor(X));
     const int r = int(std::floor(Y));
     const std::optional<QColor> drawn = picCreatePic->point(c + 0.5, r + 0.5);
@@ -99,7 +103,8 @@ void PictureEditor::picCreatePic_MouseDown(int, int, double X, double Y) {
         picCreatePic->fillRect(pictureCellRect(c, r), Black);
         grid.set(c, r, PicGrid::Lit);
     }
-    QCoreApplication::processEvents();
+    if (letEventsRun)
+        QCoreApplication::processEvents();
     picCreatePic->verticalLine(c + 0.9, Black);
     picCreatePic->verticalLine(c - 0.1, Black);
     picCreatePic->horizontalLine(r + 0.9, Black);
@@ -134,12 +139,15 @@ QString PictureEditor::EncodePicture() const {
     return ::EncodePicture(grid, pictureName());
 }
 
+// Pending events run once the column is drawn: each would repaint the grid,
+// and once a column keeps the window as lively as once a cell.
 void PictureEditor::DecodePictureColumn(const QString& columnLine, double column) {
     const int c = int(std::floor(column));
     for (int row : PictureColumnRows(columnLine)) {
         grid.set(c, row, PicGrid::Lit);
-        picCreatePic_MouseDown(0, 0, column, row);
+        toggleCell(column, row, false);
     }
+    QCoreApplication::processEvents();
 }
 
 // The name as the 8-bit library holds it: a character that the file cannot
@@ -201,7 +209,7 @@ QString PictureEditor::GetPictureData() {
     return library ? LibraryPictureData(*library, pictureName()) : QString();
 }
 
-// Each lit cell lets pending events run, and one of them may start another
+// Each column lets pending events run, and one of them may start another
 // load (a repaint, a name picked from the list). Two loads never interleave:
 // the later one waits, the running one gives way at its next column, and the
 // waiting one then starts over on a fresh grid with the name the box holds by

@@ -60,7 +60,8 @@ public:
 
     // The entry text of the grid under the name in the name box.
     QString EncodePicture() const;
-    // Lights the cells of a column line through the toggle.
+    // Lights the cells of a column line through the toggle, then lets pending
+    // events run.
     void DecodePictureColumn(const QString& columnLine, double column);
 
     // Library access; each names the entry by the text of the name box.
@@ -88,6 +89,9 @@ private:
     // The library text, or nothing after telling the user why it could not be read.
     std::optional<QString> readLibrary() const;
     void loadPictureOnce();
+    // The cell under (X, Y) toggled by its drawn colour and its grid lines
+    // drawn again; pending events run in between when asked to.
+    void toggleCell(double X, double Y, bool letEventsRun);
     void gridPressed(int button, int shift, double x, double y);
     void gridClicked();
 

@@ -14,9 +14,11 @@ public:
             return false;
         m_start = m_next;
         const char16_t* chars = m_text.utf16();
-        qsizetype end = m_start;
-        while (end < size && (chars[end] != u'\r' || end + 1 == size || chars[end + 1] != u'\n'))
-            ++end;
+        qsizetype end = m_text.indexOf(u'\r', m_start);
+        while (end >= 0 && (end + 1 == size || chars[end + 1] != u'\n'))
+            end = m_text.indexOf(u'\r', end + 1);
+        if (end < 0)
+            end = size;
         line = m_text.mid(m_start, end - m_start);
         m_next = qMin(end + CrLf.size(), size);
         return true;
@@ -35,18 +37,24 @@ private:
     qsizetype m_next = 0;
 };
 
-// 0-based start of the entry's name line, -1 when absent.
+// A line starts at the text's start and after every CR LF.
+bool lineStartsAt(QStringView text, qsizetype at) {
+    return at == 0 || (at >= 2 && text.mid(at - 2, 2) == CrLf);
+}
+
+// 0-based start of the entry's name line, -1 when absent. The name is looked
+// for as text and each place checked for being a whole line that is the
+// first line or follows an empty one: the first such place is the first
+// name line of that name, found without walking the lines before it.
 qsizetype findEntry(QStringView text, QStringView name) {
-    LineCursor lines(text);
-    bool afterEmpty = true;
-    while (lines.next()) {
-        if (lines.line.isEmpty()) {
-            afterEmpty = true;
-            continue;
-        }
-        if (afterEmpty && lines.line == name)
-            return lines.start();
-        afterEmpty = false;
+    if (name.isEmpty() || name.contains(CrLf))
+        return -1;
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        const bool wholeLine =
+            lineStartsAt(text, at) && (end == text.size() || text.mid(end, 2) == CrLf);
+        if (wholeLine && (at == 0 || lineStartsAt(text, at - 2)))
+            return at;
     }
     return -1;
 }
@@ -63,17 +71,17 @@ qsizetype entryEnd(QStringView text, qsizetype start) {
 
 // Every CR is followed by LF and every LF follows a CR, and the text ends
 // with a line end: the lines already end with CR LF.
+// Written without branches in the loop, which a long library runs through
+// at every read.
 bool endsLinesWithCrLf(QStringView text) {
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
-    bool afterCr = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i];
-        if (afterCr != (c == u'\n'))
-            return false;
-        afterCr = c == u'\r';
-    }
-    return !afterCr && (size == 0 || chars[size - 1] == u'\n');
+    if (size == 0)
+        return true;
+    bool mismatch = chars[0] == u'\n';
+    for (qsizetype i = 1; i < size; ++i)
+        mismatch |= (chars[i] == u'\n') != (chars[i - 1] == u'\r');
+    return !mismatch && chars[size - 1] == u'\n';
 }
 } // namespace
 
