@@ -184,8 +184,7 @@ void PictureCommands::save() {
     if (askToSave(Prompts::Save) != MsgAnswer::Yes || nameRefused())
         return;
     HourglassOn();
-    const bool stored = editor.SavePictureEntry(editor.EncodePicture());
-    editor.LoadPictureNames();
+    const bool stored = editor.SavePictureEntryAndNames(editor.EncodePicture());
     if (stored)
         editor.PictureChanged = false;
     HourglassOff();

@@ -71,6 +71,16 @@ PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(f
     QWidget::setTabOrder(SSApply, ssClear);
     QWidget::setTabOrder(ssClear, ssSave);
 
+    QAbstractItemModel* listed = cmbPicNames->model();
+    const auto forget = [this] {
+        m_listedKnown = false;
+    };
+    connect(listed, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(listed, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(listed, &QAbstractItemModel::dataChanged, this, forget);
+    connect(listed, &QAbstractItemModel::modelReset, this, forget);
+    connect(listed, &QAbstractItemModel::layoutChanged, this, forget);
+
     connect(picCreatePic, &PictureGridBox::mouseDown, this, &PictureEditor::gridPressed);
     connect(picCreatePic, &PictureGridBox::clicked, this, &PictureEditor::gridClicked);
 
@@ -189,12 +199,21 @@ std::optional<QString> PictureEditor::readLibrary() const {
 }
 
 void PictureEditor::LoadPictureNames() {
-    const std::optional<QString> library = readLibrary();
-    if (!library)
-        return;
+    if (const std::optional<QString> library = readLibrary())
+        listNames(*library);
+}
+
+// A long list costs far more to refill than to compare, and a save that
+// replaced an entry leaves the names as they were.
+void PictureEditor::listNames(const QString& library) {
     const QString text = pictureName();
-    cmbPicNames->clear();
-    cmbPicNames->addItems(LibraryPictureNames(*library));
+    const QStringList names = LibraryPictureNames(library);
+    if (!m_listedKnown || names != m_listedNames) {
+        cmbPicNames->clear();
+        cmbPicNames->addItems(names);
+        m_listedNames = names;
+        m_listedKnown = true;
+    }
     cmbPicNames->setCurrentIndex(-1);
     cmbPicNames->setEditText(text);
 }
@@ -258,17 +277,32 @@ void PictureEditor::loadPictureOnce() {
 }
 
 bool PictureEditor::SavePictureEntry(const QString& entryText) {
+    return storeEntry(entryText).has_value();
+}
+
+bool PictureEditor::SavePictureEntryAndNames(const QString& entryText) {
+    const std::optional<QString> saved = storeEntry(entryText);
+    if (!saved) {
+        LoadPictureNames();
+        return false;
+    }
+    listNames(LibraryText(*saved));
+    return true;
+}
+
+std::optional<QString> PictureEditor::storeEntry(const QString& entryText) {
     const std::optional<QString> library = readLibrary();
     if (!library)
-        return false;
+        return std::nullopt;
+    // The text as the file now holds it: every character 8 bits.
     const QString saved = LibraryWithEntry(*library, pictureName(), entryText);
     if (writeTextFileAtomic(libraryPath(), saved))
-        return true;
+        return QtPrivate::isLatin1(saved) ? saved : fromEightBit(toEightBit(saved));
     const QString& quote = globals().Quote;
     MsgBox(QStringLiteral("The picture could not be saved: the font file ") + quote +
                QStringLiteral("FONT.FNT") + quote + QStringLiteral(" in the ") +
                programDirectory() +
                QStringLiteral(" directory could not be written. The file has not been changed."),
            48, QStringLiteral("Font File Not Saved"));
-    return false;
+    return std::nullopt;
 }

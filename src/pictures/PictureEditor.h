@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -75,6 +76,9 @@ public:
     void LoadPicture();
     // Replaces the entry of the name or appends it; false when nothing was stored.
     bool SavePictureEntry(const QString& entryText);
+    // SavePictureEntry, then LoadPictureNames from the text just written
+    // instead of reading it back.
+    bool SavePictureEntryAndNames(const QString& entryText);
 
     // A picture is being drawn into the grid from the library.
     bool pictureLoading() const { return m_loading; }
@@ -89,6 +93,12 @@ private:
     // The library text, or nothing after telling the user why it could not be read.
     std::optional<QString> readLibrary() const;
     void loadPictureOnce();
+    // The library text after storing the entry, or nothing after telling the
+    // user why it was not stored.
+    std::optional<QString> storeEntry(const QString& entryText);
+    // The name box's list from a library text; refilled only when it differs
+    // from the names the box already lists.
+    void listNames(const QString& library);
     // The cell under (X, Y) toggled by its drawn colour and its grid lines
     // drawn again; pending events run in between when asked to.
     void toggleCell(double X, double Y, bool letEventsRun);
@@ -99,4 +109,7 @@ private:
     bool m_loading = false;
     bool m_loadWaiting = false;
     bool m_pressHeldOff = false;
+    // The names last put in the box's list; unknown once anything else changes it.
+    QStringList m_listedNames;
+    bool m_listedKnown = false;
 };
