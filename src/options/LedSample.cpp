@@ -96,11 +96,29 @@ void LedSample::tmrLED_Timer() {
 }
 
 void LedSample::drawFrame() {
-    if (LEDFrame < 1)
+    if (LEDFrame < 1 || LEDFrame > 8)
         return;
+    picPreview->setPicture(frameImage(LEDFrame));
+}
+
+// The eight frames are made once for the box's size and kept: a tick only
+// shows the next one, and costs next to nothing while the tab is hidden.
+QImage LedSample::frameImage(int frame) {
+    const QImage spriteSource = frm.imglstSprite.image(frame);
+    const QImage maskSource = frm.imglstMask.image(frame);
+    MadeFrame& made = m_frames[frame - 1];
+    if (made.size == picPreview->size() && made.sprite == spriteSource.cacheKey() &&
+        made.mask == maskSource.cacheKey())
+        return made.image;
+    made = {composeFrame(spriteSource, maskSource), picPreview->size(), spriteSource.cacheKey(),
+            maskSource.cacheKey()};
+    return made.image;
+}
+
+QImage LedSample::composeFrame(const QImage& spriteSource, const QImage& maskSource) const {
     // The mask's light grey marks where the LED background shows through.
-    QImage sprite = frm.imglstSprite.image(LEDFrame).convertToFormat(QImage::Format_ARGB32);
-    const QImage mask = frm.imglstMask.image(LEDFrame).convertToFormat(QImage::Format_RGB32);
+    QImage sprite = spriteSource.convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = maskSource.convertToFormat(QImage::Format_RGB32);
     const QRgb see = frm.imglstMask.maskColour().rgb();
     for (int y = 0; y < sprite.height() && y < mask.height(); ++y)
         for (int x = 0; x < sprite.width() && x < mask.width(); ++x)
@@ -113,5 +131,5 @@ void LedSample::drawFrame() {
     p.drawImage((canvas.width() - sprite.width()) / 2, (canvas.height() - sprite.height()) / 2,
                 sprite);
     p.end();
-    picPreview->setPicture(canvas);
+    return canvas;
 }
