@@ -1,12 +1,77 @@
 #include "platform/Toolbar.h"
 
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
+
+namespace {
+
+// A button that paints from a picture of itself, made again only when its
+// look changes: whatever moves behind the toolbar has the buttons repainted
+// at every step, and the style's drawing costs far more than the picture.
+class ToolbarButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const Look look{int(option.state),
+                        option.rect.size(),
+                        option.text,
+                        option.icon.cacheKey(),
+                        option.iconSize,
+                        int(option.toolButtonStyle),
+                        int(option.features),
+                        int(option.subControls),
+                        int(option.activeSubControls),
+                        int(option.arrowType),
+                        option.palette.cacheKey(),
+                        option.font.key(),
+                        devicePixelRatio(),
+                        style()};
+        if (!(look == m_look) || m_picture.isNull()) {
+            m_picture = QPixmap(option.rect.size() * look.ratio);
+            m_picture.setDevicePixelRatio(look.ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter painter(&m_picture);
+            style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+            m_look = look;
+        }
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    struct Look {
+        int state = 0;
+        QSize size;
+        QString text;
+        qint64 icon = 0;
+        QSize iconSize;
+        int buttonStyle = 0;
+        int features = 0;
+        int subControls = 0;
+        int activeSubControls = 0;
+        int arrow = 0;
+        qint64 palette = 0;
+        QString font;
+        qreal ratio = 1;
+        const QStyle* style = nullptr;
+        bool operator==(const Look&) const = default;
+    };
+    Look m_look;
+    QPixmap m_picture;
+};
+
+} // namespace
 
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {}
 
 void Toolbar::addButton(const QString& caption, const QString& toolTip, const QPixmap& image) {
-    auto* b = new QToolButton(this);
+    auto* b = new ToolbarButton(this);
     const int index = int(m_buttons.size()) + 1;
     b->setObjectName(QStringLiteral("tbarMain(%1)").arg(index));
     b->setText(caption);
