@@ -34,7 +34,10 @@ bool writeTextFileAtomic(const QString& path, const QString& text) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = toEightBit(text);
-    if (file.write(bytes) != bytes.size()) {
+    // commit() may rename a short file into place after its own flush failed
+    // (a full disk, a file-size limit), so the bytes are flushed and checked
+    // while the old file can still be kept.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -211,9 +211,9 @@ void FrmMain::Form_Load() {
     FormLoading = true;
 
     preferences->txtBrowser->setText(
-        GetIniValue(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
+        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
     preferences->txtWorkingDir->setText(
-        GetIniValue(QStringLiteral("File Locations"), QStringLiteral("Working Directory")));
+        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory")));
 
     const QString off = QStringLiteral("Off");
     g.SplashPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Splash"));

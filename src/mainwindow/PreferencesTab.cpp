@@ -114,13 +114,13 @@ void PreferencesTab::OptDisplayOff_Click() {
 }
 
 void PreferencesTab::txtBrowser_Change() {
-    SetIniValue(QStringLiteral("File Locations"), QStringLiteral("Default Browser"),
-                txtBrowser->text());
+    SetIniPath(QStringLiteral("File Locations"), QStringLiteral("Default Browser"),
+               txtBrowser->text());
 }
 
 void PreferencesTab::txtWorkingDir_Change() {
-    SetIniValue(QStringLiteral("File Locations"), QStringLiteral("Working Directory"),
-                txtWorkingDir->text());
+    SetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory"),
+               txtWorkingDir->text());
 }
 
 void PrepareBrowserDialog(CommonDialog& dlg) {

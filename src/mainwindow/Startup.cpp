@@ -53,20 +53,18 @@ void ShowMainWindow() {
 
 bool ExitProgram() {
     FrmMain* frm = frmMain();
-    if (frm && frm->saveEnabled()) {
-        switch (
-            MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
-        case MsgAnswer::Yes:
-            // A cancelled save dialog goes on, as the question promised; a
-            // save that failed stops the exit, so the changes are not lost.
-            if (frm->commands->SaveProject() == SaveOutcome::Failed)
-                return false;
-            break;
-        case MsgAnswer::No:
+    if (frm) {
+        // A cancelled save dialog goes on, as the question promised; a save
+        // that failed stops the exit, so the changes are not lost.
+        switch (frm->commands->AskToSaveChanges()) {
+        case UnsavedChanges::SaveFailed:
+        case UnsavedChanges::Kept:
+            return false;
+        case UnsavedChanges::Dropped:
             deleteTemporaryScriptFile();
             break;
         default:
-            return false;
+            break;
         }
     }
     QCoreApplication::processEvents();

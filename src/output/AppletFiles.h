@@ -18,7 +18,8 @@ struct AppletCopyReport {
     QList<CopyFailure> failed;
     // No "*.class" file was found in the program's directory.
     bool classFilesMissing = false;
-    // The script file could not be named: none written yet, or not a plain name.
+    // The script file could not be named: none written yet, or not a name a
+    // project may give its script.
     bool noScriptFile = false;
 
     bool ok() const { return failed.isEmpty() && !classFilesMissing && !noScriptFile; }
@@ -28,7 +29,7 @@ struct AppletCopyReport {
 QStringList appletClassFiles(const QString& programDir);
 
 // The names Compile copies, in copying order: the class files, "font.fnt" and
-// the script file (when it is a plain name).
+// the script file (when it is a name a project may give its script).
 QStringList appletFileNames(const QString& programDir, const QString& scriptFile);
 
 // Copies every applet file; existing files in the target are replaced, each
@@ -36,6 +37,7 @@ QStringList appletFileNames(const QString& programDir, const QString& scriptFile
 AppletCopyReport copyAppletFiles(const QString& programDir, const QString& workingDir,
                                  const QString& scriptFile);
 
-// Replaces target with a copy of source, atomically. False when the source
-// cannot be read or the target cannot be written.
+// Replaces target with a copy of source, atomically and durably; a copy that
+// an interrupted earlier call left beside the target is removed. False when
+// the source cannot be read or the target cannot be written completely.
 bool copyFileReplacing(const QString& source, const QString& target);

@@ -169,7 +169,7 @@ void FrmOpenDir::cmdOpen_Click() {
     const QListWidgetItem* item = dirDirectory->currentItem();
     const QString chosen = item ? item->data(Qt::UserRole).toString() : m_path;
     frm.preferences->txtWorkingDir->setText(chosen);
-    SetIniValue(QStringLiteral("File Locations"), QStringLiteral("Working Directory"), chosen);
+    SetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory"), chosen);
     accept();
 }
 

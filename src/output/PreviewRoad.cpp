@@ -29,7 +29,7 @@ std::optional<QString> PreviewRoad::ChooseBrowser() {
     dlg.InitDir = FileExists(current) ? GetDirectory(current) : QStringLiteral("/usr/bin");
     if (!dlg.ShowOpen())
         return std::nullopt;
-    SetIniValue(QStringLiteral("File Locations"), QStringLiteral("Default Browser"), dlg.FileName);
+    SetIniPath(QStringLiteral("File Locations"), QStringLiteral("Default Browser"), dlg.FileName);
     QCoreApplication::processEvents();
     return dlg.FileName;
 }

@@ -50,6 +50,10 @@ SaveOutcome ProjectCommands::SaveProject() {
     return project->SaveProject();
 }
 
+UnsavedChanges ProjectCommands::AskToSaveChanges() {
+    return project->AskToSaveChanges();
+}
+
 void ProjectCommands::ShowWorkingDirectoryChooser() {
     FrmOpenDir chooser(frm);
     dialogs().execModal(chooser);

@@ -34,7 +34,7 @@ void askForProject(CommonDialog& dlg, int flags, const QString& title, const QSt
     dlg.Flags = hideReadOnly | flags;
     dlg.DialogTitle = title;
     dlg.FileName = fileName;
-    dlg.InitDir = GetIniValue(directories, lastDirectoryKey);
+    dlg.InitDir = GetIniPath(directories, lastDirectoryKey);
 }
 } // namespace
 
@@ -47,23 +47,37 @@ void ProjectRoad::setProjectCaption(const QString& path) {
     projectPath = path;
 }
 
-// A Yes whose save did not happen (its dialog cancelled, a write failed)
-// calls New off: the changes the user asked to keep are not thrown away.
-void ProjectRoad::NewProject() {
-    if (frm.saveEnabled()) {
-        switch (
-            MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
-        case MsgAnswer::Yes:
-            if (SaveProject() != SaveOutcome::Saved)
-                return;
-            break;
-        case MsgAnswer::No:
-            deleteTemporaryScriptFile();
-            break;
-        default:
-            return;
-        }
+UnsavedChanges ProjectRoad::AskToSaveChanges() {
+    if (!frm.saveEnabled())
+        return UnsavedChanges::NotAsked;
+    switch (MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
+    case MsgAnswer::Yes: {
+        const SaveOutcome saved = SaveProject();
+        return saved == SaveOutcome::Saved       ? UnsavedChanges::Saved
+               : saved == SaveOutcome::Cancelled ? UnsavedChanges::SaveCancelled
+                                                 : UnsavedChanges::SaveFailed;
     }
+    case MsgAnswer::No:
+        return UnsavedChanges::Dropped;
+    default:
+        return UnsavedChanges::Kept;
+    }
+}
+
+// A Yes whose save did not happen (its dialog cancelled, a write failed)
+// calls New and Open off: the changes the user asked to keep are not thrown
+// away.
+bool ProjectRoad::changesSettled(UnsavedChanges changes) {
+    return changes == UnsavedChanges::NotAsked || changes == UnsavedChanges::Saved ||
+           changes == UnsavedChanges::Dropped;
+}
+
+void ProjectRoad::NewProject() {
+    const UnsavedChanges changes = AskToSaveChanges();
+    if (!changesSettled(changes))
+        return;
+    if (changes == UnsavedChanges::Dropped)
+        deleteTemporaryScriptFile();
     ResetApplet();
 }
 
@@ -108,7 +122,7 @@ SaveOutcome ProjectRoad::SaveProject() {
                48, QStringLiteral("Project Not Saved"));
         return SaveOutcome::Failed;
     }
-    SetIniValue(directories, QStringLiteral("Last Save"), GetDirectory(path));
+    SetIniPath(directories, QStringLiteral("Last Save"), GetDirectory(path));
     g.ProjectScript = g.ScriptFile;
     frm.DisableSaveButton();
     setProjectCaption(path);
@@ -117,6 +131,8 @@ SaveOutcome ProjectRoad::SaveProject() {
 }
 
 void ProjectRoad::OpenProject() {
+    if (!changesSettled(AskToSaveChanges()))
+        return;
     ProgramState& g = globals();
     CommonDialog& dlg = frm.cmDlg;
     askForProject(dlg, fileMustExist, QStringLiteral("Open A LED File"), QString(),
@@ -138,13 +154,15 @@ void ProjectRoad::OpenProject() {
                48, QStringLiteral("Invalid Project File"));
         return;
     }
-    SetIniValue(directories, QStringLiteral("Last Open"), GetDirectory(path));
+    SetIniPath(directories, QStringLiteral("Last Open"), GetDirectory(path));
 
     frm.script->clearScript();
     frm.EnableDocumentButtons();
-    // The script file must lie in the program's directory: any other name is
-    // treated as a script that is missing.
-    const QString script = IsPlainFileName(project->scriptFile) ? project->scriptFile : QString();
+    // A project names its script, not some other file of the program's
+    // directory or beyond: any other name is treated as a script that is
+    // missing, and nothing later reads, copies or publishes it.
+    const QString script =
+        isProjectScriptName(project->scriptFile) ? project->scriptFile : QString();
     g.ScriptFile = script;
     g.ProjectScript = script;
     frm.options->setValues(project->options);

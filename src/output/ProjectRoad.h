@@ -15,6 +15,8 @@ class ProjectRoad : public QObject {
 public:
     ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent);
 
+    // "Save changes made?" while Save is enabled; Yes runs SaveProject.
+    UnsavedChanges AskToSaveChanges();
     // Asks about unsaved changes while Save is enabled, then ResetApplet.
     void NewProject();
     // The body of New: an empty script and the options' New defaults.
@@ -22,11 +24,13 @@ public:
     // The save dialog, the script file, the project file. True once the
     // project was saved; a cancelled dialog stops silently.
     SaveOutcome SaveProject();
-    // The open dialog, then the project's records into the window. A file
-    // that is not a project gets a message and changes nothing.
+    // Asks about unsaved changes as New does, then the open dialog, then the
+    // project's records into the window. A file that is not a project gets a
+    // message and changes nothing.
     void OpenProject();
 
 private:
+    static bool changesSettled(UnsavedChanges changes);
     void setProjectCaption(const QString& path);
 
     FrmMain& frm;

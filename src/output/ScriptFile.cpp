@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QString crLf = QStringLiteral("\r\n");
 } // namespace
@@ -60,6 +62,13 @@ bool isScriptFileName(const QString& name) {
         if (c < u'0' || c > u'9')
             return false;
     return true;
+}
+
+bool isProjectScriptName(const QString& name) {
+    if (!IsPlainFileName(name) || !name.endsWith(QStringLiteral(".scp"), Qt::CaseInsensitive))
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString nextScriptFileName(const QString& directory) {

@@ -21,6 +21,11 @@ QStringList scriptLinesFromText(const QString& text);
 // more digits, ".scp".
 bool isScriptFileName(const QString& name);
 
+// True for a script file name that a project may name: a plain file name in
+// the program's directory, with no control character, ending in ".scp" in any
+// letter case. Every name isScriptFileName accepts passes.
+bool isProjectScriptName(const QString& name);
+
 // "script" + N + ".scp" with N the smallest positive number whose file does
 // not exist in the directory.
 QString nextScriptFileName(const QString& directory);

@@ -38,7 +38,7 @@ bool ScriptOutput::WriteScriptFile() {
 void ScriptOutput::LoadScriptFile() {
     const QString name = globals().ScriptFile;
     QString text;
-    if (!IsPlainFileName(name) ||
+    if (!isProjectScriptName(name) ||
         readTextFile(AddPath(programDirectory(), name), text) != ReadResult::Ok) {
         HourglassOff();
         MsgBox(QStringLiteral("Script necessary to run Java Applet has been deleted"), 48,

@@ -11,6 +11,7 @@
 #include "pictures/PictureGridBox.h"
 #include "pictures/PictureLibrary.h"
 #include "platform/Dialogs.h"
+#include "platform/Latin1Only.h"
 #include "platform/PictureButton.h"
 #include "platform/ThreeD.h"
 
@@ -59,6 +60,7 @@ PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(f
     // listed one is not taken for a pick when the typing ends.
     cmbPicNames->setCompleter(nullptr);
     disconnect(cmbPicNames->lineEdit(), &QLineEdit::editingFinished, cmbPicNames, nullptr);
+    acceptLatin1Only(*cmbPicNames->lineEdit());
 
     ssSave = commandButton("ssSave", "Save", 105, pnlCreatePic);
     ssClear = commandButton("ssClear", "Clear", 795, pnlCreatePic);
@@ -160,11 +162,8 @@ void PictureEditor::DecodePictureColumn(const QString& columnLine, double column
     QCoreApplication::processEvents();
 }
 
-// The name as the 8-bit library holds it: a character that the file cannot
-// hold is written as "?", so the entry is looked for under that text too and
-// a second save replaces the first instead of adding another entry.
 QString PictureEditor::pictureName() const {
-    return fromEightBit(toEightBit(cmbPicNames->currentText()));
+    return cmbPicNames->currentText();
 }
 
 QString PictureEditor::libraryPath() const {
@@ -266,8 +265,11 @@ void PictureEditor::loadPictureOnce() {
         MsgBox(QStringLiteral("Picture Not Found"), 64, cmbPicNames->currentText());
         return;
     }
+    // Column lines past the grid's last column would draw nothing, each lit
+    // cell of them still letting events run.
     int column = 0;
-    for (qsizetype start = 0; start < data.size() && !m_loadWaiting; ++column) {
+    for (qsizetype start = 0; start < data.size() && column < PicGrid::Size && !m_loadWaiting;
+         ++column) {
         qsizetype end = data.indexOf(u'\r', start);
         if (end < 0)
             end = data.size() - 1;

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Units.h"
 #include "platform/KeyCodes.h"
+#include "platform/Latin1Only.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/SpinButton.h"
@@ -64,6 +65,7 @@ ParameterPanel::ParameterPanel(QWidget* page) : QObject(page) {
     txtDisplay->setObjectName(QStringLiteral("txtDisplay"));
     txtDisplay->setGeometry(twipsRect(2670, 555, 4470, 330));
     txtDisplay->installEventFilter(this);
+    acceptLatin1Only(*txtDisplay);
 
     fraParams = frame(page, "fraParams", twipsRect(165, 2760, 2355, 1995));
     Frame3 = frame(fraParams, "Frame3", twipsRect(0, 0, 2355, 1470));

@@ -2,6 +2,7 @@
 #include "core/ProfileFile.h"
 #include "core/Program.h"
 
+#include "support/PathNames.h"
 #include "support/QtPrint.h"
 #include "support/TestProgram.h"
 
@@ -60,6 +61,39 @@ TEST_F(Settings, EightBitBytesSurvive) {
     EXPECT_EQ(GetIniValue("S", "name"), QString::fromLatin1("caf\xe9"));
     SetIniValue("S", "euro", QStringLiteral("\u20ac5"));
     EXPECT_EQ(ini(), QByteArray("[S]\r\nname=caf\xe9\r\nother=\x80\xff\r\neuro=?5\r\n"));
+}
+
+TEST_F(Settings, PathsAreKeptAsTheFileSystemsBytes) {
+    setIni("[S]\r\nname=caf\xe9\r\n");
+    for (const PathName& p : pathNames) {
+        SCOPED_TRACE(p.kind);
+        const QString path = QStringLiteral("/home/user/") + p.name + QStringLiteral("/browser");
+        SetIniPath("File Locations", "Default Browser", path);
+        EXPECT_EQ(ini(), "[S]\r\nname=caf\xe9\r\n[File Locations]\r\nDefault Browser=" +
+                             QFile::encodeName(path) + "\r\n");
+        EXPECT_EQ(GetIniPath("File Locations", "Default Browser"), path);
+    }
+    // Every other key keeps to one byte per character.
+    EXPECT_EQ(GetIniValue("S", "name"), QStringLiteral("caf\u00e9"));
+}
+
+TEST_F(Settings, BytesOutsideTheFileSystemsEncodingReadAsLatin1) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"/home/caf\xe9", QStringLiteral("/home/caf\u00e9")},
+        {"/\xe7\xbd\x91\xe7\xab\x99/caf\xe9", QStringLiteral("/\u7f51\u7ad9/caf\u00e9")},
+        {"/x\xf0\x9f\x98\x80\xff", QStringLiteral("/x\U0001F600\u00ff")},
+        // A character cut short, and an overlong form of "/".
+        {"/\xe7\xbd", QStringLiteral("/\u00e7\u00bd")},
+        {"\xc0\xaf", QStringLiteral("\u00c0\u00af")},
+        // Bytes that spell a character in the file system's encoding are that
+        // character, whatever an older file meant by them.
+        {"/caf\xc3\xa9", QStringLiteral("/caf\u00e9")},
+    };
+    for (const auto& [bytes, path] : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        setIni("[Directories]\r\nLast Open=" + bytes + "\r\n");
+        EXPECT_EQ(GetIniPath("Directories", "Last Open"), path);
+    }
 }
 
 TEST_F(Settings, MissingDirectoryWritesNothing) {

@@ -7,7 +7,10 @@
 #include "platform/PictureBox.h"
 #include "platform/ThreeD.h"
 #include "platform/Toolbar.h"
+#include "support/PathNames.h"
+#include "support/Typing.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -17,7 +20,7 @@ namespace {
 using Preferences = LoadedWindow;
 
 QString location(const char* key) {
-    return GetIniValue(QStringLiteral("File Locations"), QString::fromLatin1(key));
+    return GetIniPath(QStringLiteral("File Locations"), QString::fromLatin1(key));
 }
 
 TEST_F(Preferences, ControlsSitInTheirFrames) {
@@ -78,6 +81,27 @@ TEST_F(Preferences, WorkingDirectoryIsWrittenWhenCodeSetsIt) {
     FrmMain& w = load();
     w.preferences->txtWorkingDir->setText(QStringLiteral("/srv/no such dir/"));
     EXPECT_EQ(location("Working Directory"), QStringLiteral("/srv/no such dir/"));
+}
+
+TEST_F(Preferences, LocationsOfAnyNameComeBackAfterARestart) {
+    for (const PathName& p : pathNames) {
+        SCOPED_TRACE(p.kind);
+        const QString browser = QStringLiteral("/opt/") + p.name + QStringLiteral("/browser");
+        const QString work = QStringLiteral("/home/user/") + p.name + QStringLiteral("/www/");
+        FrmMain& w = load();
+        w.preferences->txtBrowser->clear();
+        typeText(w.preferences->txtBrowser, browser);
+        w.preferences->txtWorkingDir->setText(work);
+        EXPECT_EQ(readFile(QStringLiteral("lumetta.ini")),
+                  "[File Locations]\r\nDefault Browser=" + QFile::encodeName(browser) +
+                      "\r\nWorking Directory=" + QFile::encodeName(work) + "\r\n");
+
+        frm.reset();
+        FrmMain& restarted = load();
+        EXPECT_EQ(restarted.preferences->txtBrowser->text(), browser);
+        EXPECT_EQ(restarted.preferences->txtWorkingDir->text(), work);
+        frm.reset();
+    }
 }
 
 TEST_F(Preferences, BrowsingForTheBrowser) {

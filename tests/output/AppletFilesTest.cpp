@@ -70,6 +70,25 @@ TEST_F(AppletFilesTest, ReportsEveryFileThatWasNotCopied) {
     EXPECT_EQ(r.copied.size(), 8); // the other seven class files and the script
 }
 
+// A Compile interrupted before its renames leaves its partial copies; the next
+// one removes them, and only them.
+TEST_F(AppletFilesTest, RemovesPartialCopiesOfAnInterruptedCompile) {
+    const QStringList stale = {"font.fnt.0123abcd.part", "Sign1.class.ffffffff.part",
+                               "script1.scp.00000000.part"};
+    const QStringList others = {"font.fnt.notes.part", "font.fnt.0123abcd.part.txt",
+                                "other.0123abcd.part", "font.fnt.0123ABCDE.part"};
+    for (const QString& name : stale + others) {
+        QFile f(AddPath(work.path(), name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+    }
+    EXPECT_TRUE(copyAppletFiles(dir.path(), work.path(), "script1.scp").ok());
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFile::exists(AddPath(work.path(), name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_EQ(workFile(name), "left over") << name.toStdString();
+}
+
 TEST_F(AppletFilesTest, NamesAMissingClassFileSet) {
     for (const QString& name : appletClassFiles(dir.path()))
         QFile::remove(programFile(name));

@@ -7,6 +7,7 @@
 #include "output/PreviewRoad.h"
 #include "output/ProjectCommands.h"
 #include "platform/QtDialogs.h"
+#include "support/PathNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -111,18 +112,36 @@ TEST_F(ChoosersTest, OpenTakesTheHighlightedDirectory) {
     chooser.cmdOpen->click();
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_EQ(txtWorkingDir()->text(), elsewhere("alpha"));
-    EXPECT_EQ(GetIniValue("File Locations", "Working Directory"), elsewhere("alpha"));
+    EXPECT_EQ(GetIniPath("File Locations", "Working Directory"), elsewhere("alpha"));
+}
+
+TEST_F(ChoosersTest, ChosenDirectoryOfAnyNameIsTheWorkingDirectoryAfterARestart) {
+    for (const PathName& p : pathNames) {
+        SCOPED_TRACE(p.kind);
+        const QString chosen = elsewhere(p.name);
+        ASSERT_TRUE(QDir(outside.path()).mkdir(p.name));
+        {
+            FrmOpenDir chooser(*frm);
+            chooser.setPath(chosen);
+            chooser.cmdOpen->click();
+        }
+        EXPECT_TRUE(readFile("lumetta.ini")
+                        .contains("Working Directory=" + QFile::encodeName(chosen) + "\r\n"));
+        restart();
+        EXPECT_EQ(txtWorkingDir()->text(), chosen);
+        EXPECT_EQ(FrmOpenDir(*frm).path(), chosen);
+    }
 }
 
 TEST_F(ChoosersTest, CancelChangesNothing) {
     txtWorkingDir()->setText("before");
-    SetIniValue("File Locations", "Working Directory", "before");
+    SetIniPath("File Locations", "Working Directory", "before");
     FrmOpenDir chooser(*frm);
     chooser.setPath(outside.path());
     chooser.cmdCancel->click();
     EXPECT_EQ(chooser.result(), QDialog::Rejected);
     EXPECT_EQ(txtWorkingDir()->text(), "before");
-    EXPECT_EQ(GetIniValue("File Locations", "Working Directory"), "before");
+    EXPECT_EQ(GetIniPath("File Locations", "Working Directory"), "before");
 }
 
 TEST_F(ChoosersTest, ChooserOpensModallyThroughTheDialogLayer) {
@@ -137,14 +156,14 @@ TEST_F(ChoosersTest, ChooserOpensModallyThroughTheDialogLayer) {
 }
 
 TEST_F(ChoosersTest, BrowserChooserWritesTheChoiceAndCancelKeepsTheOld) {
-    SetIniValue("File Locations", "Default Browser", "old");
+    SetIniPath("File Locations", "Default Browser", "old");
     dialogs.answerOpenFile(std::nullopt);
     EXPECT_FALSE(frm->commands->preview->ChooseBrowser());
-    EXPECT_EQ(GetIniValue("File Locations", "Default Browser"), "old");
+    EXPECT_EQ(GetIniPath("File Locations", "Default Browser"), "old");
 
     dialogs.answerOpenFile("/usr/bin/browser");
     EXPECT_EQ(frm->commands->preview->ChooseBrowser(), "/usr/bin/browser");
-    EXPECT_EQ(GetIniValue("File Locations", "Default Browser"), "/usr/bin/browser");
+    EXPECT_EQ(GetIniPath("File Locations", "Default Browser"), "/usr/bin/browser");
     EXPECT_EQ(dialogs.shown()[1].file.filter, "Program Files (*.exe)|*.exe| All Files (*.*)|*.*");
 }
 

@@ -9,6 +9,8 @@
 #include "output/AppletHtml.h"
 #include "output/FrmOpenDir.h"
 #include "output/ProjectCommands.h"
+#include "output/ProjectFile.h"
+#include "output/ScriptFile.h"
 #include "script/ScriptEditor.h"
 
 #include <QClipboard>
@@ -90,7 +92,7 @@ TEST_F(CompileTest, MissingWorkingDirectoryAnsweredOkOpensTheChooser) {
     EXPECT_EQ(dialogs.shown()[1].title, "Select Working Directory");
     EXPECT_EQ(lastShown().text, "Applet Successfully Compiled");
     EXPECT_EQ(txtWorkingDir()->text(), work.path());
-    EXPECT_EQ(GetIniValue("File Locations", "Working Directory"), work.path());
+    EXPECT_EQ(GetIniPath("File Locations", "Working Directory"), work.path());
     EXPECT_EQ(workFiles(), expectedFiles());
 }
 
@@ -148,6 +150,50 @@ TEST_F(CompileTest, NoScriptFileIsNamed) {
     compile();
     EXPECT_TRUE(lastShown().text.contains("no script file"));
     EXPECT_FALSE(workFiles().contains("script1.scp"));
+}
+
+// A project naming as its script anything but a script of the program's
+// directory opens as one whose script is missing, and Compile copies no file
+// under that name.
+TEST_F(CompileTest, ProjectNamingNoScriptOfTheProgramIsNotPublished) {
+    writeFile("lumetta.ini", "[File Locations]\r\nDefault Browser=/usr/bin/secret\r\n");
+    writeFile("script1.scp", scriptFileText(lines).toLatin1());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("a"));
+    writeFile("a/b.scp", scriptFileText(lines).toLatin1());
+    const QString absolute = elsewhere("x.scp");
+    QFile outsideScript(absolute);
+    ASSERT_TRUE(outsideScript.open(QIODevice::WriteOnly));
+    outsideScript.write(scriptFileText(lines).toLatin1());
+    outsideScript.close();
+    const QString names[] = {"lumetta.ini",    QString::fromLatin1("script1.scp\0more", 16),
+                             "script1.scp\t",  "../" + QDir(outside.path()).dirName() + "/x.scp",
+                             absolute,         "a/b.scp",
+                             "Lumetta1.class", "font.fnt"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        frm->DisableSaveButton();
+        const QString project = elsewhere("hostile.led");
+        ASSERT_TRUE(writeProjectFile(project, Project{name, frm->options->values()}));
+        dialogs.clear();
+        dialogs.answerOpenFile(project);
+        dialogs.answerMessage(MsgAnswer::Ok);
+        frm->commands->tbarMain_ButtonClick(3);
+        ASSERT_EQ(dialogs.shown().size(), 2) << lastShown().title.toStdString();
+        EXPECT_EQ(lastShown().title, "Script File Missing");
+        EXPECT_TRUE(script().lstscript.isEmpty());
+        EXPECT_TRUE(globals().ScriptFile.isEmpty());
+
+        dialogs.answerMessage(MsgAnswer::Ok);
+        compile();
+        EXPECT_EQ(lastShown().title, "Compile Applet");
+        EXPECT_NE(lastShown().text, "Applet Successfully Compiled");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  appletHtml(frm->options->values(), QString()));
+        for (const QString& copied : workFiles())
+            EXPECT_TRUE(copied == "font.fnt" || copied.endsWith(".class")) << copied.toStdString();
+        for (const QString& copied : workFiles())
+            QFile::remove(AddPath(work.path(), copied));
+    }
 }
 
 } // namespace

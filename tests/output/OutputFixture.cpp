@@ -9,6 +9,11 @@
 void OutputTest::SetUp() {
     TestProgram::SetUp();
     ASSERT_TRUE(outside.isValid());
+    restart();
+}
+
+void OutputTest::restart() {
+    frm.reset();
     frm = std::make_unique<FrmMain>();
     HourglassOn(); // as start-up leaves it for the load
     frm->Form_Load();

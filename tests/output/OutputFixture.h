@@ -18,6 +18,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The window closed and loaded anew, as the next start of the program does.
+    void restart();
+
     ScriptEditor& script() const;
     void setScript(const QStringList& lines) const;
     // The state after the user changed something: Save, Preview and Compile on.

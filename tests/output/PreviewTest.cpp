@@ -169,7 +169,7 @@ TEST_F(PreviewTest, MissingBrowserIsChosenFirst) {
     EXPECT_EQ(request.filterIndex, 1);
     EXPECT_EQ(request.fileName, "*.exe");
     EXPECT_EQ(txtBrowser()->text(), browser);
-    EXPECT_EQ(GetIniValue("File Locations", "Default Browser"), browser);
+    EXPECT_EQ(GetIniPath("File Locations", "Default Browser"), browser);
     EXPECT_EQ(browserArguments(), "1\n" + page().toLocal8Bit() + "\n");
 }
 

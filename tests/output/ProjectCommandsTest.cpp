@@ -15,6 +15,7 @@
 #include "platform/ThreeD.h"
 #include "platform/Toolbar.h"
 #include "script/ScriptEditor.h"
+#include "support/PathNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ protected:
 TEST_F(ProjectCommandsTest, SaveWritesTheScriptFileAndTheProject) {
     setScript(lines);
     modify();
-    SetIniValue("Directories", "Last Save", outside.path());
+    SetIniPath("Directories", "Last Save", outside.path());
     dialogs.answerSaveFile(elsewhere("sign.led"));
     click(4);
 
@@ -84,7 +85,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheScriptFileAndTheProject) {
     EXPECT_FALSE(globals().ScriptModified);
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(caption(), projectCaption(elsewhere("sign.led")));
-    EXPECT_EQ(GetIniValue("Directories", "Last Save"), outside.path());
+    EXPECT_EQ(GetIniPath("Directories", "Last Save"), outside.path());
 }
 
 TEST_F(ProjectCommandsTest, SaveGivesTheProjectItsExtension) {
@@ -104,7 +105,7 @@ TEST_F(ProjectCommandsTest, CancelledSaveChangesNothing) {
     EXPECT_TRUE(programFiles("script*.scp").isEmpty());
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(caption(), "Lumetta 1.4");
-    EXPECT_TRUE(GetIniValue("Directories", "Last Save").isEmpty());
+    EXPECT_TRUE(GetIniPath("Directories", "Last Save").isEmpty());
 }
 
 TEST_F(ProjectCommandsTest, SaveReplacesTheTemporaryScriptFile) {
@@ -146,7 +147,7 @@ TEST_F(ProjectCommandsTest, FailedSaveIsReportedAndKeepsTheChanges) {
 
 TEST_F(ProjectCommandsTest, OpenBringsBackTheProject) {
     const QString path = writeProject("sign.led", "script3.scp", lines);
-    SetIniValue("Directories", "Last Open", dir.path());
+    SetIniPath("Directories", "Last Open", dir.path());
     script().txtDisplay->setText("typed");
     dialogs.answerOpenFile(path);
     click(3);
@@ -162,7 +163,31 @@ TEST_F(ProjectCommandsTest, OpenBringsBackTheProject) {
     EXPECT_TRUE(frm->tbarMain->isButtonEnabled(5));
     EXPECT_TRUE(script().txtDisplay->text().isEmpty());
     EXPECT_EQ(caption(), projectCaption(path));
-    EXPECT_EQ(GetIniValue("Directories", "Last Open"), outside.path());
+    EXPECT_EQ(GetIniPath("Directories", "Last Open"), outside.path());
+}
+
+TEST_F(ProjectCommandsTest, ProjectDirectoriesOfAnyNameAreWhereTheNextDialogsStart) {
+    for (const PathName& p : pathNames) {
+        SCOPED_TRACE(p.kind);
+        const QString directory = elsewhere(p.name);
+        ASSERT_TRUE(QDir(outside.path()).mkdir(p.name));
+        const QString project = AddPath(directory, "sign.led");
+        setScript(lines);
+        modify();
+        dialogs.answerSaveFile(project);
+        click(4);
+        ASSERT_TRUE(QFile::exists(project));
+        dialogs.answerOpenFile(project);
+        click(3);
+
+        restart();
+        dialogs.answerSaveFile(std::nullopt);
+        click(4);
+        EXPECT_EQ(lastShown().file.initialDirectory, directory);
+        dialogs.answerOpenFile(std::nullopt);
+        click(3);
+        EXPECT_EQ(lastShown().file.initialDirectory, directory);
+    }
 }
 
 TEST_F(ProjectCommandsTest, OpenTakesTheExtensionInAnyLetterCase) {
@@ -197,6 +222,7 @@ TEST_F(ProjectCommandsTest, MalformedProjectGetsAMessageAndChangesNothing) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(projectFileText(Project{"script1.scp", {}}).toLatin1().left(300));
     bad.close();
+    dialogs.answerMessage(MsgAnswer::No);
     dialogs.answerOpenFile(elsewhere("bad.led"));
     dialogs.answerMessage(MsgAnswer::Ok);
     click(3);
@@ -207,7 +233,7 @@ TEST_F(ProjectCommandsTest, MalformedProjectGetsAMessageAndChangesNothing) {
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(caption(), "Lumetta 1.4");
     EXPECT_EQ(globals().ScriptFile, "script5.scp");
-    EXPECT_TRUE(GetIniValue("Directories", "Last Open").isEmpty());
+    EXPECT_TRUE(GetIniPath("Directories", "Last Open").isEmpty());
 }
 
 TEST_F(ProjectCommandsTest, MissingScriptFileLeavesTheScriptEmpty) {
@@ -392,6 +418,61 @@ TEST_F(ProjectCommandsTest, NewAnsweredYesWhoseSaveDidNotHappenIsCalledOff) {
         EXPECT_EQ(script().lstscript, lines) << c.what;
         EXPECT_TRUE(saveEnabled()) << c.what;
         EXPECT_EQ(caption(), "Lumetta 1.4") << c.what;
+    }
+}
+
+// Open over unsaved changes asks as New does, before its file dialog: only
+// No and a Yes whose save happened go on to open the project.
+TEST_F(ProjectCommandsTest, OpenWithChangesAsksFirst) {
+    struct Case {
+        const char* what;
+        MsgAnswer answer;
+        std::optional<QString> saveAs;
+        bool opened;
+    };
+    ASSERT_TRUE(QDir(outside.path()).mkdir("taken.led"));
+    const QStringList other = {"Show color=000,000,255 text=Other"};
+    const QString project = writeProject("other.led", "script7.scp", other);
+    const Case cases[] = {
+        {"Cancel", MsgAnswer::Cancel, std::nullopt, false},
+        {"No", MsgAnswer::No, std::nullopt, true},
+        {"Yes, saved", MsgAnswer::Yes, elsewhere("kept.led"), true},
+        {"Yes, save dialog cancelled", MsgAnswer::Yes, std::nullopt, false},
+        {"Yes, project not written", MsgAnswer::Yes, elsewhere("taken.led"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm->DisableSaveButton();
+        click(1);
+        setScript(lines);
+        modify();
+        QFile::remove(elsewhere("kept.led"));
+        dialogs.clear();
+        dialogs.answerMessage(c.answer);
+        if (c.answer == MsgAnswer::Yes)
+            dialogs.answerSaveFile(c.saveAs);
+        if (c.saveAs == elsewhere("taken.led"))
+            dialogs.answerMessage(MsgAnswer::Ok);
+        if (c.opened)
+            dialogs.answerOpenFile(project);
+        click(3);
+
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        const ScriptedDialogs::Shown& asked = dialogs.shown().constFirst();
+        EXPECT_EQ(asked.text, "Save changes made?");
+        EXPECT_EQ(asked.title, "Save Changes?");
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(asked.icon, MsgIcon::Question);
+        EXPECT_EQ(QFile::exists(elsewhere("kept.led")), c.saveAs == elsewhere("kept.led"));
+        EXPECT_EQ(lastShown().kind == ScriptedDialogs::Kind::OpenFile, c.opened);
+        if (c.opened) {
+            EXPECT_EQ(script().lstscript, other);
+            EXPECT_EQ(caption(), projectCaption(project));
+        } else {
+            EXPECT_EQ(script().lstscript, lines);
+            EXPECT_TRUE(saveEnabled());
+            EXPECT_EQ(caption(), "Lumetta");
+        }
     }
 }
 

@@ -93,6 +93,40 @@ TEST(ScriptFileName, IsScriptDigitsScp) {
         EXPECT_EQ(isScriptFileName(QString::fromLatin1(name)), expected) << name;
 }
 
+TEST(ScriptFileName, ProjectsMayNameOnlyScriptsOfTheProgramsDirectory) {
+    const std::pair<QString, bool> cases[] = {
+        {"script1.scp", true},
+        {"SCRIPT2.SCP", true},
+        {"my sign.Scp", true},
+        {"lumetta.ini", false},
+        {"font.fnt", false},
+        {"script1.scp.bak", false},
+        {QString::fromLatin1("script1.scp\0more", 16), false},
+        {QString::fromLatin1("x\0.scp", 6), false},
+        {"tab\t.scp", false},
+        {"line\r\n.scp", false},
+        {QString(QChar(0x85)) + ".scp", false},
+        {"../x.scp", false},
+        {"/abs/x.scp", false},
+        {"a/b.scp", false},
+        {"a\\b.scp", false},
+        {"", false},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(isProjectScriptName(name), expected) << name.toStdString();
+}
+
+// The names the program gives its own script files are always accepted.
+TEST(ScriptFileName, OwnScriptNamesAreProjectScriptNames) {
+    QTemporaryDir empty;
+    EXPECT_TRUE(isProjectScriptName(nextScriptFileName(empty.path())));
+    for (qint64 n : {1LL, 9LL, 10LL, 12345LL, 9223372036854775807LL}) {
+        const QString name = QStringLiteral("script%1.scp").arg(n);
+        ASSERT_TRUE(isScriptFileName(name));
+        EXPECT_TRUE(isProjectScriptName(name)) << name.toStdString();
+    }
+}
+
 class ScriptFileInProgram : public TestProgram {};
 
 TEST_F(ScriptFileInProgram, NewFileTakesTheSmallestFreeNumber) {

@@ -2,10 +2,12 @@
 
 #include "core/Program.h"
 #include "pictures/PictureFormat.h"
+#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -307,15 +309,26 @@ TEST_F(LibraryAccess, FilesAreEightBitText) {
               QByteArray("\r\n\r\ncaf\xe9\r\n1\r\n0002\r\n\r\n\r\n\r\n"));
 }
 
-TEST_F(LibraryAccess, NameBeyondEightBitsIsStoredOnceUnderItsFileForm) {
-    writeLibrary("");
-    press(cellCentre(0, 0));
-    editor->cmbPicNames->setEditText(QStringLiteral("5\u20ac note"));
-    EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
-    EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
-    const QByteArray saved = readFile(QStringLiteral("font.fnt"));
-    EXPECT_EQ(saved.count("\r\n5? note\r\n1\r\n0001\r\n"), 1);
-    EXPECT_EQ(editor->GetPictureData(), QStringLiteral("0001\r"));
+TEST_F(LibraryAccess, NamesTakeOnlyCharactersTheLibraryCanHold) {
+    QLineEdit* name = editor->cmbPicNames->lineEdit();
+    for (Entry entry : entries) {
+        for (const EnteredText& t : enteredTexts) {
+            SCOPED_TRACE(std::string(entryName(entry)) + " " + t.kind);
+            writeLibrary("");
+            name->clear();
+            enterText(name, entry, t.entered);
+            EXPECT_EQ(editor->cmbPicNames->currentText(), t.kept);
+            if (t.kept.isEmpty())
+                continue;
+            freshGrid();
+            press(cellCentre(0, 0));
+            EXPECT_TRUE(editor->SavePictureEntry(editor->EncodePicture()));
+            EXPECT_EQ(readFile(QStringLiteral("font.fnt")),
+                      "\r\n" + t.kept.toLatin1() + "\r\n1\r\n0001\r\n\r\n\r\n\r\n");
+            editor->LoadPictureNames();
+            EXPECT_EQ(listed(editor->cmbPicNames), QStringList{t.kept});
+        }
+    }
 }
 
 // Every lit cell lets events run; a load started there must not mix its cells
@@ -362,6 +375,46 @@ TEST_F(LibraryAccess, PressesWaitUntilThePictureHasLoaded) {
     press(cellCentre(0, 1));
     EXPECT_FALSE(drawnLit(0, 1));
     EXPECT_TRUE(editor->PictureChanged);
+}
+
+// Each lit cell of a load lets pending events run; this counts how often.
+class EventRuns : public QObject {
+public:
+    EventRuns() { post(); }
+    int count = 0;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++count;
+        post();
+        return true;
+    }
+
+private:
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+};
+
+// A hand-edited entry may hold far more column lines than the grid has
+// columns; the load stops at the grid's last column, running events no more
+// often than for an entry that fills the grid exactly.
+TEST_F(LibraryAccess, LoadStopsAtTheGridsLastColumn) {
+    const auto eventRunsLoading = [this](int columnLines) {
+        QByteArray library = "\r\nLong\r\n" + QByteArray::number(columnLines) + "\r\n";
+        for (int c = 0; c < columnLines; ++c)
+            library += "0001\r\n";
+        writeLibrary(library.constData());
+        freshGrid();
+        editor->cmbPicNames->setEditText(QStringLiteral("Long"));
+        EventRuns runs;
+        editor->LoadPicture();
+        for (int c = 0; c < PicGrid::Size; ++c)
+            EXPECT_TRUE(editor->grid.lit(c, 0)) << c;
+        return runs.count;
+    };
+    const int filled = eventRunsLoading(PicGrid::Size);
+    EXPECT_LE(eventRunsLoading(10000), filled);
 }
 
 } // namespace
