@@ -1,7 +1,9 @@
 // Compile as the user runs it, its message answered and its events delivered,
 // against a plain copy of the same files to the same place: a working set of
 // a 1 MB picture library, eight 20 KB class files and a 1,000-line script,
-// copied into a working directory on the same file system.
+// copied into the working directory. Both lie on a memory file system when
+// there is one: Compile flushes each copy to the disk, and the wait for the
+// disk would hide the CPU time that is compared here.
 
 #include "Paired.h"
 
@@ -30,8 +32,13 @@
 
 namespace {
 
+QString memoryDirectory() {
+    const QString shm = QStringLiteral("/dev/shm");
+    return QDir(shm).exists() ? shm : QDir::tempPath();
+}
+
 struct WorkingSet {
-    const QString base = QDir::tempPath() + QStringLiteral("/lumetta-bench-XXXXXX");
+    const QString base = memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX");
     QTemporaryDir program{base};
     QTemporaryDir work{base};
     QStringList names;

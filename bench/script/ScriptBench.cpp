@@ -143,8 +143,10 @@ void BM_OpenProject(benchmark::State& state) {
     QStringListModel& model = windows->plainModel;
 
     paired::Steps steps;
+    // Nothing unsaved: Open goes straight to its dialog.
     steps.reset = [&] {
         ed.clearScript();
+        windows->frm->DisableSaveButton();
         model.setStringList({});
         paired::settle();
     };
