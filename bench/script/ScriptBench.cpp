@@ -125,7 +125,7 @@ void BM_AddEntryAtEnd(benchmark::State& state) {
         state.SkipWithError("the entry was not added");
     ed.clearScript();
 }
-BENCHMARK(BM_AddEntryAtEnd)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddEntryAtEnd)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenProject(benchmark::State& state) {
     ScriptEditor& ed = windows->script();
