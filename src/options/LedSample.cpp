@@ -69,16 +69,16 @@ LedSample::LedSample(FrmMain& frm, QWidget* fraPreview) : QObject(fraPreview), f
     picPreview->setGeometry(twipsRect(120, 105, 1215, 1815));
     picPreview->setBackColor(Qt::white);
 
-    const auto hidden = [fraPreview](const char* name, const QRect& at, const QImage& picture) {
+    const auto hidden = [fraPreview](const char* name, const QRect& at, const ImageList& list) {
         auto* box = new PictureBox(fraPreview);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
-        box->setPicture(picture);
+        box->setPictureLater([&list] { return list.image(1); });
         box->hide();
         return box;
     };
-    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), frm.imglstMask.image(1));
-    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), frm.imglstSprite.image(1));
+    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), frm.imglstMask);
+    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), frm.imglstSprite);
     picSprite->setBackColor(Qt::white);
 }
 

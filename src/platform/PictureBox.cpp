@@ -13,8 +13,23 @@ void PictureBox::setBackColor(const QColor& colour) {
 }
 
 void PictureBox::setPicture(const QImage& picture) {
+    m_make = {};
     m_picture = picture;
     update();
+}
+
+void PictureBox::setPictureLater(std::function<QImage()> make) {
+    m_make = std::move(make);
+    m_picture = QImage();
+    update();
+}
+
+const QImage& PictureBox::picture() const {
+    if (m_make) {
+        m_picture = m_make();
+        m_make = {};
+    }
+    return m_picture;
 }
 
 void PictureBox::setBorder(bool border) {
@@ -48,7 +63,7 @@ int PictureBox::shiftState(Qt::KeyboardModifiers modifiers) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_back);
-    if (!m_picture.isNull())
+    if (!picture().isNull())
         p.drawImage(0, 0, m_picture);
     if (m_border) {
         p.setPen(Qt::black);
