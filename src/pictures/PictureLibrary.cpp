@@ -1,5 +1,9 @@
 #include "pictures/PictureLibrary.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr QStringView CrLf = u"\r\n";
 
@@ -71,17 +75,33 @@ qsizetype entryEnd(QStringView text, qsizetype start) {
 
 // Every CR is followed by LF and every LF follows a CR, and the text ends
 // with a line end: the lines already end with CR LF.
-// Written without branches in the loop, which a long library runs through
-// at every read.
+// Every read of a long library runs through it, eight characters at a time
+// where the processor can: each LF must follow a CR and each CR precede an LF.
 bool endsLinesWithCrLf(QStringView text) {
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
     if (size == 0)
         return true;
-    bool mismatch = chars[0] == u'\n';
-    for (qsizetype i = 1; i < size; ++i)
-        mismatch |= (chars[i] == u'\n') != (chars[i - 1] == u'\r');
-    return !mismatch && chars[size - 1] == u'\n';
+    if (chars[0] == u'\n' || chars[size - 1] != u'\n')
+        return false;
+    qsizetype i = 1;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    __m128i mismatch = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i - 1));
+        mismatch = _mm_or_si128(
+            mismatch, _mm_xor_si128(_mm_cmpeq_epi16(here, lf), _mm_cmpeq_epi16(before, cr)));
+    }
+    if (_mm_movemask_epi8(mismatch) != 0)
+        return false;
+#endif
+    for (; i < size; ++i)
+        if ((chars[i] == u'\n') != (chars[i - 1] == u'\r'))
+            return false;
+    return true;
 }
 } // namespace
 
