@@ -143,8 +143,10 @@ void BM_StartUpToIdle(benchmark::State& state) {
 BENCHMARK(BM_StartUpToIdle)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_IdleCpu(benchmark::State& state) {
+    // Measured once the first round of both animations has made whatever
+    // they keep for the rounds after it (eight LED frames at 600 ms apart).
     constexpr int IdleMs = 3000;
-    const auto [programs, floors] = alternate(state, IdleMs, 1200);
+    const auto [programs, floors] = alternate(state, IdleMs, 5000);
     const double program = medianOf(programs, &Run::idleCpu);
     const double floor = medianOf(floors, &Run::idleCpu);
     state.counters["floor_cpu_ms"] = floor * 1000;

@@ -1,5 +1,6 @@
 #include "platform/Toolbar.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -30,7 +31,7 @@ protected:
                         int(option.activeSubControls),
                         int(option.arrowType),
                         option.palette.cacheKey(),
-                        option.font.key(),
+                        option.font,
                         devicePixelRatio(),
                         style()};
         if (!(look == m_look) || m_picture.isNull()) {
@@ -57,7 +58,7 @@ private:
         int activeSubControls = 0;
         int arrow = 0;
         qint64 palette = 0;
-        QString font;
+        QFont font;
         qreal ratio = 1;
         const QStyle* style = nullptr;
         bool operator==(const Look&) const = default;
