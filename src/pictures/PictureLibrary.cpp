@@ -126,23 +126,66 @@ QString LibraryText(const QString& fileText) {
     return text;
 }
 
+namespace {
+// 0-based position of the CR LF that ends the line starting at `from`, or the
+// text's size for a last line without one.
+qsizetype lineEnd(QStringView text, qsizetype from) {
+    LineCursor lines(text, from);
+    lines.next();
+    return lines.start() + lines.line.size();
+}
+
+// Just after the first CR LF CR LF at or after `from`, -1 when there is none:
+// there an empty line has ended. Eight places are tried at a time where the
+// processor can, as a long library has few of them among many short lines.
+qsizetype afterEmptyLine(QStringView text, qsizetype from) {
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const auto at = [chars](qsizetype k) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + k));
+    };
+    for (; i + 11 <= size; i += 8) {
+        const __m128i found = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi16(at(i), cr), _mm_cmpeq_epi16(at(i + 1), lf)),
+            _mm_and_si128(_mm_cmpeq_epi16(at(i + 2), cr), _mm_cmpeq_epi16(at(i + 3), lf)));
+        if (const int mask = _mm_movemask_epi8(found))
+            return i + __builtin_ctz(unsigned(mask)) / 2 + 4;
+    }
+#endif
+    for (; i + 4 <= size; ++i)
+        if (chars[i] == u'\r' && chars[i + 1] == u'\n' && chars[i + 2] == u'\r' &&
+            chars[i + 3] == u'\n')
+            return i + 4;
+    return -1;
+}
+} // namespace
+
+// The lines after empty ones are found by their CR LF CR LF, without walking
+// the lines of every entry.
 QStringList LibraryPictureNames(const QString& libraryText) {
     QStringList names;
-    LineCursor lines(libraryText);
-    if (!lines.next())
+    const QStringView text(libraryText);
+    const qsizetype size = text.size();
+    if (size == 0)
         return names;
-    bool afterEmpty = lines.line.isEmpty();
-    if (lines.line.size() > 1)
-        names.append(lines.line.toString());
-    while (lines.next()) {
-        if (lines.line.isEmpty()) {
-            afterEmpty = true;
-        } else if (afterEmpty) {
-            afterEmpty = false;
-            if (lines.line.size() > 1 && !lines.isLast())
-                names.append(lines.line.toString());
-        }
-    }
+    const qsizetype firstEnd = lineEnd(text, 0);
+    if (firstEnd > 1)
+        names.append(text.left(firstEnd).toString());
+    const auto afterRun = [&](qsizetype start) {
+        const qsizetype end = lineEnd(text, start);
+        const bool last = end + 2 >= size;
+        if (end - start > 1 && !last)
+            names.append(text.mid(start, end - start).toString());
+    };
+    if (firstEnd == 0 && size > 2)
+        afterRun(2);
+    for (qsizetype start = afterEmptyLine(text, 0); start >= 0 && start < size;
+         start = afterEmptyLine(text, start - 2))
+        afterRun(start);
     return names;
 }
 
