@@ -172,6 +172,9 @@ void PictureCommands::openEditor() {
 // the drawing is not taken for stored.
 void PictureCommands::save() {
     const auto pointerOff = qScopeGuard(&HourglassOff);
+    // The question and the store read the library once between them.
+    editor.keepLibraryRead(true);
+    const auto readAfresh = qScopeGuard([this] { editor.keepLibraryRead(false); });
     if (name().isEmpty() && editor.PictureChanged) {
         askForName();
         return;

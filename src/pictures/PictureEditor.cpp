@@ -17,10 +17,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace {
 const QColor Black(0, 0, 0);
@@ -170,7 +173,41 @@ QString PictureEditor::libraryPath() const {
     return AddPath(programDirectory(), QStringLiteral("font.fnt"));
 }
 
+namespace {
+// What changes whenever a file is written or replaced: the file itself, its
+// size and its times of change, to the nanosecond. Empty when there is no file.
+QByteArray fileStamp(const QString& path) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+        return {};
+    const qint64 fields[] = {qint64(s.st_dev),          qint64(s.st_ino),
+                             qint64(s.st_size),         qint64(s.st_mtim.tv_sec),
+                             qint64(s.st_mtim.tv_nsec), qint64(s.st_ctim.tv_sec),
+                             qint64(s.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
+} // namespace
+
+void PictureEditor::keepLibraryRead(bool keep) {
+    m_keepLibrary = keep;
+    m_kept.reset();
+}
+
 std::optional<QString> PictureEditor::readLibrary() const {
+    if (!m_keepLibrary)
+        return readLibraryFile();
+    const QByteArray stamp = fileStamp(libraryPath());
+    if (m_kept && !stamp.isEmpty() && m_kept->stamp == stamp)
+        return m_kept->text;
+    std::optional<QString> text = readLibraryFile();
+    if (text && !stamp.isEmpty())
+        m_kept = KeptLibrary{stamp, *text};
+    else
+        m_kept.reset();
+    return text;
+}
+
+std::optional<QString> PictureEditor::readLibraryFile() const {
     const QString& quote = globals().Quote;
     const QString fileName = quote + QStringLiteral("FONT.FNT") + quote;
     QString fileText;

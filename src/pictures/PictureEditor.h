@@ -80,6 +80,10 @@ public:
     // instead of reading it back.
     bool SavePictureEntryAndNames(const QString& entryText);
 
+    // Between true and false (one command), the library is read once and read
+    // again only when the file has changed since.
+    void keepLibraryRead(bool keep);
+
     // A picture is being drawn into the grid from the library.
     bool pictureLoading() const { return m_loading; }
 
@@ -92,6 +96,7 @@ private:
     QString libraryPath() const;
     // The library text, or nothing after telling the user why it could not be read.
     std::optional<QString> readLibrary() const;
+    std::optional<QString> readLibraryFile() const;
     void loadPictureOnce();
     // The library text after storing the entry, or nothing after telling the
     // user why it was not stored.
@@ -109,6 +114,14 @@ private:
     bool m_loading = false;
     bool m_loadWaiting = false;
     bool m_pressHeldOff = false;
+    // The library as keepLibraryRead keeps it: the text and the file's state
+    // before it was read.
+    struct KeptLibrary {
+        QByteArray stamp;
+        QString text;
+    };
+    bool m_keepLibrary = false;
+    mutable std::optional<KeptLibrary> m_kept;
     // The names last put in the box's list; unknown once anything else changes it.
     QStringList m_listedNames;
     bool m_listedKnown = false;
