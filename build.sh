@@ -10,8 +10,9 @@ case "$mode" in run | test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 # qt6-base-dev brings Qt Test and the OpenGL headers that Qt Gui's CMake
 # package asks for; libgl1-mesa-dev names them for older package layouts.
+# fonts-liberation2 gives the windows a face of the classic dialog metrics.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
-    libgtest-dev libgmock-dev libbenchmark-dev)
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

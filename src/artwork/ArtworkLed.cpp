@@ -49,21 +49,23 @@ QImage movingLogo() {
     return img;
 }
 
+// The window shows only the upper 36 rows of the logo's place: everything
+// is drawn there, and the rows below stay plain.
 QImage makersLogo() {
     QImage img = filled(377, 40, maskGrey);
     QPainter p;
     begin(p, img);
     p.setPen(QPen(QColor(64, 64, 64), 1));
     p.setBrush(QColor(24, 24, 28));
-    p.drawRoundedRect(QRectF(8.5, 4.5, 46, 31), 5, 5);
+    p.drawRoundedRect(QRectF(8.5, 3.5, 46, 28), 5, 5);
     const QColor lamps[] = {QColor(255, 40, 30), QColor(40, 220, 60), QColor(255, 190, 0)};
     for (int k = 0; k < 3; ++k)
-        led(p, QPointF(19.5 + k * 12, 20), 4.5, lamps[k], true);
-    text(p, QRectF(66, 2, 305, 26), makersName, 22, QColor(48, 48, 64), true,
+        led(p, QPointF(19.5 + k * 12, 17.5), 4.5, lamps[k], true);
+    text(p, QRectF(66, 0, 305, 23), makersName, 20, QColor(48, 48, 64), true,
          Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(QColor(128, 128, 140), 1));
-    p.drawLine(QPointF(67, 30.5), QPointF(368, 30.5));
-    text(p, QRectF(66, 31, 305, 9), QStringLiteral("LIGHT  FOR  THE  WEB"), 8, QColor(90, 90, 100),
+    p.drawLine(QPointF(67, 24.5), QPointF(368, 24.5));
+    text(p, QRectF(66, 26, 305, 10), QStringLiteral("LIGHT  FOR  THE  WEB"), 8, QColor(90, 90, 100),
          false, Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }

@@ -70,12 +70,6 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     setFixedSize(581, 444);
     setFont(ClassicFont());
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, LightGrey);
-    pal.setColor(QPalette::Button, LightGrey);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    setPalette(pal);
 
     // The LED sample's frames are first needed by its first tick.
     for (int k = 1; k <= 8; ++k) {

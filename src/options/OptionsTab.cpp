@@ -17,10 +17,7 @@
 
 namespace {
 void label(QWidget* parent, const char* name, const char* caption, const QRect& at) {
-    auto* l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    // A caption a little wider than its box in this font still shows whole.
-    l->setGeometry(at.x(), at.y(), qMax(at.width(), l->sizeHint().width()), at.height());
+    placeControl<QLabel>(parent, name, at, QString::fromLatin1(caption));
 }
 
 int borderSize(const QComboBox* list) {
@@ -133,6 +130,12 @@ QLineEdit* OptionsTab::colourBox(QWidget* parent, const char* name, const QRect&
                                  bool padsOnEnter, void (OptionsTab::*onChange)()) {
     auto* box = placeControl<QLineEdit>(parent, name, at);
     box->setReadOnly(true);
+    // A colour set while the box is not in use shows its red field first,
+    // not its blue one, when it does not fit.
+    connect(box, &QLineEdit::cursorPositionChanged, box, [box] {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    });
     if (onChange)
         connect(box, &QLineEdit::textChanged, this, onChange);
     if (padsOnEnter)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
-// The classic dialog font "MS Sans Serif" at the given size; where that face
-// is missing, a sans serif of like width stands in.
+// The classic dialog font "MS Sans Serif" at the given size. Where that face
+// is missing, a sans serif of Arial's metrics stands in (Liberation Sans,
+// which build.sh installs), narrowed to the classic face's widths.
 QFont ClassicFont(double pointSize = 8.25, bool bold = false);

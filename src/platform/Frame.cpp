@@ -6,6 +6,14 @@
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
+QRect Frame::titleRect() const {
+    if (title().isEmpty())
+        return {};
+    const QFontMetrics metrics(font());
+    const int left = 8;
+    return {left, 0, metrics.horizontalAdvance(title()) + 2, metrics.height()};
+}
+
 void Frame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics metrics(font());
@@ -15,10 +23,9 @@ void Frame::paintEvent(QPaintEvent*) {
     p.drawRect(line);
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(line.translated(1, 1));
-    if (title().isEmpty())
+    const QRect text = titleRect();
+    if (text.isEmpty())
         return;
-    const int left = 8;
-    const QRect text(left, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
     p.fillRect(text, palette().color(QPalette::Window));
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -10,6 +10,9 @@ class Frame : public QGroupBox {
 public:
     explicit Frame(const QString& caption = {}, QWidget* parent = nullptr);
 
+    // Where the caption is drawn over the top line; empty without a caption.
+    QRect titleRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -4,6 +4,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/PictureBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -131,6 +132,7 @@ ListView::ListView(QWidget* parent) : QListView(parent), m_model(new ListItemMod
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setMouseTracking(true);
+    connect(qApp, &QApplication::focusChanged, this, &ListView::windowFocusChanged);
 }
 
 void ListView::setImageList(const ImageList* images) {
@@ -266,21 +268,39 @@ void ListView::keyPressEvent(QKeyEvent* event) {
 namespace {
 
 // A popup menu over the list, or another window taking over for a while,
-// leaves the list the focus of its own window: no change of focus.
-bool focusMoved(const QFocusEvent& event) {
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+// takes the focus away from the list's window, not from the list.
+bool windowChange(const QFocusEvent& event) {
+    return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
 }
 
 } // namespace
 
+// Focus that comes back with its window is no change of focus when the list
+// held it as the window went; otherwise the focus really moved to the list,
+// as when a click on the list brings its window back.
 void ListView::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
-    if (focusMoved(*event))
+    const bool cameBack = m_heldAsWindowWent && windowChange(*event);
+    m_heldAsWindowWent = false;
+    if (!cameBack)
         emit GotFocus();
 }
 
 void ListView::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
-    if (focusMoved(*event))
-        emit LostFocus();
+    if (windowChange(*event)) {
+        m_heldAsWindowWent = true;
+        return;
+    }
+    m_heldAsWindowWent = false;
+    emit LostFocus();
+}
+
+// The list's window came back with another control focused: the list lost
+// the focus while its window was away.
+void ListView::windowFocusChanged(QWidget*, QWidget* now) {
+    if (!m_heldAsWindowWent || !now || now == this || now->window() != window())
+        return;
+    m_heldAsWindowWent = false;
+    emit LostFocus();
 }

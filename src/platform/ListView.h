@@ -117,8 +117,11 @@ protected:
 
 private:
     bool validRow(int row) const { return row >= 1 && row <= count(); }
+    void windowFocusChanged(QWidget* old, QWidget* now);
 
     ListItemModel* m_model;
     int m_columnWidth = 0;
     bool m_pressed = false;
+    // The list had the focus when its window lost it to a popup or another window.
+    bool m_heldAsWindowWent = false;
 };

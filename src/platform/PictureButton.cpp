@@ -30,6 +30,19 @@ QSize PictureButton::sizeHint() const {
     return m_picture.isNull() ? QSize(40, 24) : m_picture.size() + QSize(6, 6);
 }
 
+namespace {
+QRect colourBar(const QRect& inner) {
+    return {inner.left() + 2, inner.bottom() - 4, inner.width() - 4, 4};
+}
+} // namespace
+
+QRect PictureButton::captionRect() const {
+    QRect inner = rect().adjusted(3, 3, -3, -3);
+    if (m_showsColour)
+        inner.setBottom(colourBar(inner).top() - 1);
+    return inner;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOptionButton option;
@@ -42,7 +55,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (isDown())
         inner.translate(1, 1);
     if (m_showsColour) {
-        const QRect bar(inner.left() + 2, inner.bottom() - 4, inner.width() - 4, 4);
+        const QRect bar = colourBar(inner);
         p.fillRect(bar, toQColor(m_colour));
         inner.setBottom(bar.top() - 1);
     }

@@ -23,6 +23,8 @@ public:
     QString Tag;
 
     QSize sizeHint() const override;
+    // Where the caption is drawn while the button is up.
+    QRect captionRect() const;
 
 signals:
     void gotFocus();

@@ -36,6 +36,9 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(thi
     setMouseTracking(true);
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
+    // The headers and the strip beside them are the control's own surface.
+    m_bar->setMouseTracking(true);
+    m_bar->installEventFilter(this);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int tab) {
         if (tab < 0 || tab == m_current)
             return;
@@ -76,6 +79,15 @@ void TabControl::resizeEvent(QResizeEvent*) {
         p->setGeometry(rect());
     m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
     m_bar->raise();
+}
+
+bool TabControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_bar && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPointF pos = m_bar->mapTo(this, move->position());
+        emit mouseMove(0, PictureBox::shiftState(move->modifiers()), pos.x(), pos.y());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TabControl::mouseMoveEvent(QMouseEvent* event) {

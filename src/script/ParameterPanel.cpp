@@ -17,6 +17,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -58,12 +59,22 @@ TextBox* numberBox(QWidget* parent, const char* name, const char* text, QRect re
 
 constexpr int UnnamedKey = 255;
 
+// The character a key makes, 0 for none; Delete makes none.
+int madeCharacter(const QKeyEvent& key) {
+    if (key.text().isEmpty())
+        return 0;
+    const int c = key.text().at(0).unicode();
+    return c == 127 ? 0 : c;
+}
+
 } // namespace
 
 ParameterPanel::ParameterPanel(QWidget* page) : QObject(page) {
     txtDisplay = new QLineEdit(QStringLiteral("Enter Text Here!"), page);
     txtDisplay->setObjectName(QStringLiteral("txtDisplay"));
     txtDisplay->setGeometry(twipsRect(2670, 555, 4470, 330));
+    // An entry's text has no length limit of its own.
+    txtDisplay->setMaxLength(std::numeric_limits<int>::max());
     txtDisplay->installEventFilter(this);
     acceptLatin1Only(*txtDisplay);
 
@@ -171,12 +182,17 @@ bool ParameterPanel::eventFilter(QObject* watched, QEvent* event) {
             if (code == 0)
                 code = UnnamedKey;
             txtDisplay_KeyDown(code, PictureBox::shiftState(key->modifiers()));
-            if (code == 0)
+            // A discarded key-down leaves alone the character its key makes:
+            // typing and Backspace still reach the box, while Delete and the
+            // arrows, which make none, go, and so does Enter, whose carriage
+            // return a single-line box does nothing with.
+            const int made = madeCharacter(*key);
+            if (code == 0 && made == 0)
                 return true;
-            if (!key->text().isEmpty()) {
-                int ascii = key->text().at(0).unicode();
+            if (made != 0) {
+                int ascii = made;
                 txtDisplay_KeyPress(ascii);
-                if (ascii == 0)
+                if (ascii == 0 || (code == 0 && ascii == 13))
                     return true;
             }
         }

@@ -65,6 +65,20 @@ TEST_F(LogoStripTest, PasteStaysOffWhileNothingIsHeld) {
 }
 
 // Only the right button released with Shift alone opens the about box.
+// The maker's logo lies past the bottom of the window by its place; all of it
+// that is drawn sits in the rows that show.
+TEST_F(LogoStripTest, MakersLogoDrawsOnlyInTheRowsThatShow) {
+    FrmMain& w = load();
+    const auto* logo = child<PictureBox>("picLogo");
+    const QImage picture = logo->picture();
+    const int shown = w.height() - logo->y();
+    ASSERT_LT(shown, picture.height());
+    const QRgb plain = logo->backColor().rgb();
+    for (int y = shown; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(picture.pixel(x, y), plain) << "drawn at " << x << "," << y;
+}
+
 TEST_F(LogoStripTest, LogoGestureOpensTheAboutBox) {
     create();
     struct Case {

@@ -120,6 +120,13 @@ TEST(SplashDesign, TimerIsOffUntilTheLoad) {
     EXPECT_EQ(splash.Timer1->interval(), 250);
 }
 
+// A coarse timer may fire up to a twentieth late at each step, and the steps
+// add up: the main window came at 10.7 s instead of 10.5 s.
+TEST(SplashDesign, TimerKeepsEachStepToTheMillisecond) {
+    FrmSplash splash;
+    EXPECT_EQ(splash.Timer1->timerType(), Qt::PreciseTimer);
+}
+
 TEST_F(SplashTest, TicksRunThePictureSequence) {
     struct Tick {
         std::set<int> visible;

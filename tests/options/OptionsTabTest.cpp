@@ -43,6 +43,16 @@ TEST_F(OptionsTest, ControlsSitInTheirFrames) {
         {"pnlPreview", "fraPreview", {19, 64, 97, 137}},
         {"picMask", "fraPreview", {44, 94, 35, 56}},
         {"picSprite", "fraPreview", {55, 103, 35, 56}},
+        {"lblLEDWidth", "fraLEDSize", {25, 27, 98, 17}},
+        {"lblLEDHeight", "fraLEDSize", {25, 56, 99, 17}},
+        {"Label1", "fraLEDSize", {17, 91, 67, 17}},
+        {"lblLEDSpaces", "fraLEDSize", {10, 126, 142, 22}},
+        {"lblSpaceWidth", "fraLEDSize", {10, 157, 147, 17}},
+        {"lblLEDOffColor", "fraLEDSize", {13, 193, 85, 17}},
+        {"lblBorderColor", "fraBorderSize", {8, 30, 67, 17}},
+        {"lblOuterBorderSize", "fraBorderSize", {15, 69, 89, 17}},
+        {"lblInnerBorderSize", "fraBorderSize", {16, 103, 93, 17}},
+        {"lblMiddleBorderSize", "fraBorderSize", {16, 135, 97, 17}},
     };
     load();
     expectPlaced(placements);
@@ -272,6 +282,21 @@ TEST_F(OptionsTest, ColourBoxesTakeNoTyping) {
         EXPECT_EQ(box->text(), before);
     }
     EXPECT_FALSE(modified());
+}
+
+// A colour wider than its box shows its red field, not its blue one.
+TEST_F(OptionsTest, ColourBoxesShowTheStartOfTheirText) {
+    OptionsTab& o = loaded();
+    for (QLineEdit* box : {o.txtLEDBackColor, o.txtBorderColor, o.txtAppColor}) {
+        QFont wide = box->font();
+        wide.setPointSize(20);
+        box->setFont(wide);
+        box->setText(QStringLiteral("128,128,128"));
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+        box->grab();
+        const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LT(cursor.left(), 8) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(OptionsTest, ValuesRoundTrip) {

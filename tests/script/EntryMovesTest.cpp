@@ -289,4 +289,68 @@ TEST_F(MoveTest, AnotherWindowLeavesTheListItsFocus) {
     EXPECT_EQ(ed->btnColour->Tag, "txtDisplay");
 }
 
+// Another window takes over while the text box has the focus; the click on a
+// row that brings the main window back gives the list the focus for real.
+class WindowChangeTest : public MoveTest {
+protected:
+    void SetUp() override {
+        MoveTest::SetUp();
+        other = std::make_unique<QWidget>();
+        other->resize(100, 100);
+    }
+    void TearDown() override {
+        other.reset();
+        MoveTest::TearDown();
+    }
+    bool activate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    std::unique_ptr<QWidget> other;
+};
+
+TEST_F(WindowChangeTest, FocusMovedToTheListWhileAwayRunsItsGotFocus) {
+    loadNumbered(3);
+    ASSERT_TRUE(activate(*frm));
+    ed->txtDisplay->setFocus();
+    ASSERT_EQ(ed->btnColour->Tag, "txtDisplay");
+    ASSERT_TRUE(activate(*other));
+
+    ed->lvwScript->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(activate(*frm));
+    ASSERT_TRUE(ed->lvwScript->hasFocus());
+    EXPECT_EQ(ed->btnColour->Tag, "lvwScript");
+    EXPECT_EQ(frontAtUpButton(), ed->btnGreenUP);
+}
+
+TEST_F(WindowChangeTest, FocusMovedFromTheListWhileAwayRunsItsLostFocus) {
+    loadNumbered(3);
+    ASSERT_TRUE(activate(*frm));
+    clickRow(2);
+    ASSERT_TRUE(ed->lvwScript->hasFocus());
+    ASSERT_EQ(ed->txtIndex->text(), " 2");
+    ASSERT_TRUE(activate(*other));
+    EXPECT_EQ(ed->txtIndex->text(), " 2");
+
+    ed->txtDisplay->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(activate(*frm));
+    ASSERT_TRUE(ed->txtDisplay->hasFocus());
+    EXPECT_EQ(ed->txtIndex->text(), " ");
+    EXPECT_EQ(frontAtUpButton(), ed->btnScriptUp);
+    EXPECT_EQ(ed->btnColour->Tag, "txtDisplay");
+}
+
+TEST_F(WindowChangeTest, ListKeepingItsFocusWhileAwayIsNoChange) {
+    loadNumbered(3);
+    ASSERT_TRUE(activate(*frm));
+    clickRow(2);
+    ed->btnColour->Tag = QStringLiteral("txtDisplay");
+    ASSERT_TRUE(activate(*other));
+    ASSERT_TRUE(activate(*frm));
+    ASSERT_TRUE(ed->lvwScript->hasFocus());
+    EXPECT_EQ(ed->txtIndex->text(), " 2");
+    EXPECT_EQ(ed->btnColour->Tag, "txtDisplay");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -258,6 +259,26 @@ TEST_F(BalloonTest, MoveOverTheBalloonIsOverTheTabsSurface) {
     moveTo(balloon, {balloon->width() / 2, balloon->height() / 2});
     EXPECT_FALSE(balloon->isVisible());
     EXPECT_FALSE(frm->tmrMoreHelp->isActive());
+}
+
+// The tab control's surface includes its headers and the empty strip beside them.
+TEST_F(BalloonTest, MoveOverTheTabHeadersHides) {
+    QTabBar* headers = frm->TabMain->tabBar();
+    const QPoint beside(headers->tabRect(headers->count() - 1).right() + 20, headers->height() / 2);
+    ASSERT_EQ(headers->tabAt(beside), -1);
+    const QPoint points[] = {headers->tabRect(0).center(), headers->tabRect(2).center(), beside};
+    for (const QPoint& at : points) {
+        SCOPED_TRACE(at.x());
+        moveTo(ed->btnScriptUp, {3, 3});
+        help->tmrMoreHelp_Timer();
+        ASSERT_TRUE(balloon->isVisible());
+        moveTo(ed->btnScriptUp, {4, 3});
+        ASSERT_TRUE(frm->tmrMoreHelp->isActive());
+
+        moveTo(headers, at);
+        EXPECT_FALSE(balloon->isVisible());
+        EXPECT_FALSE(frm->tmrMoreHelp->isActive());
+    }
 }
 
 TEST_F(BalloonTest, GreenPairInFrontCarriesNoHelp) {

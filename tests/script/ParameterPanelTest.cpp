@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 class PanelTest : public EditorTest {
@@ -192,16 +194,75 @@ TEST_F(PanelTest, CarriageReturnCharacterRule) {
     EXPECT_EQ(ascii, 'a');
 }
 
-TEST_F(PanelTest, TypedKeysOnThePictureReferenceAreDiscarded) {
+// A discarded key-down leaves the character of its key alone: typing and
+// Backspace reach the box; Delete, the arrows, Home and Enter do not.
+struct TypingCase {
+    const char* name;
+    int cursor; // -1: at the end
+    std::function<void(QWidget*)> keys;
+    const char* after;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypingOnPicture : public PanelTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingOnPicture, KeepsTheCharactersOfDiscardedKeys) {
+    const TypingCase& c = GetParam();
     ed->txtDisplay->setText("[Picture] Star");
     ed->txtDisplay->setFocus();
-    QTest::keyClicks(ed->txtDisplay, "ab");
-    QTest::keyClick(ed->txtDisplay, Qt::Key_Backspace);
-    QTest::keyClick(ed->txtDisplay, Qt::Key_Home);
-    QTest::keyClick(ed->txtDisplay, Qt::Key_Delete);
-    EXPECT_EQ(ed->txtDisplay->text(), "[Picture] Star");
+    if (c.cursor >= 0)
+        ed->txtDisplay->setCursorPosition(c.cursor);
+    int returns = 0;
+    QObject::connect(ed->txtDisplay, &QLineEdit::returnPressed, [&] { ++returns; });
+    c.keys(ed->txtDisplay);
+    EXPECT_EQ(ed->txtDisplay->text(), QString::fromLatin1(c.after));
+    EXPECT_EQ(returns, 0);
+}
 
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypingOnPicture,
+    ::testing::Values(
+        TypingCase{"Letters", -1, [](QWidget* w) { QTest::keyClicks(w, "ab"); },
+                   "[Picture] Starab"},
+        TypingCase{"Backspace", -1, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backspace); },
+                   "[Picture] Sta"},
+        TypingCase{"BackspacesClearTheReference", -1,
+                   [](QWidget* w) {
+                       for (int k = 0; k < 14; ++k)
+                           QTest::keyClick(w, Qt::Key_Backspace);
+                   },
+                   ""},
+        TypingCase{"Delete", 0, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Delete); },
+                   "[Picture] Star"},
+        TypingCase{"ArrowsAndHome", -1,
+                   [](QWidget* w) {
+                       QTest::keyClick(w, Qt::Key_Left);
+                       QTest::keyClick(w, Qt::Key_Home);
+                       QTest::keyClick(w, Qt::Key_Backspace);
+                   },
+                   "[Picture] Sta"},
+        TypingCase{"Enter", -1, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); },
+                   "[Picture] Star"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Reopening a long entry and adding it again keeps every character.
+TEST_F(PanelTest, TextBoxHasNoLengthLimit) {
+    const QString longText(40000, u'x');
+    ed->txtDisplay->setText(longText);
+    EXPECT_EQ(ed->txtDisplay->text().size(), 40000);
+    ed->txtDisplay->setFocus();
+    ed->txtDisplay->end(false);
+    QTest::keyClicks(ed->txtDisplay, "ab");
+    EXPECT_EQ(ed->txtDisplay->text().size(), 40002);
+    EXPECT_TRUE(ed->txtDisplay->text().endsWith("xab"));
+}
+
+TEST_F(PanelTest, EnterIsDiscardedWithoutAPictureReferenceToo) {
     ed->txtDisplay->setText("[picture] Star");
+    ed->txtDisplay->setFocus();
     ed->txtDisplay->end(false);
     int returns = 0;
     QObject::connect(ed->txtDisplay, &QLineEdit::returnPressed, [&] { ++returns; });

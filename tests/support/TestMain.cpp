@@ -1,3 +1,5 @@
+#include "platform/ClassicLook.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     // Tests expect "." as the decimal separator unless they set a locale.
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
+    ApplyClassicLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
