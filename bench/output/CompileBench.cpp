@@ -14,6 +14,7 @@
 #include "output/AppletFiles.h"
 #include "output/ProjectCommands.h"
 #include "output/ScriptFile.h"
+#include "platform/ClassicLook.h"
 #include "platform/ScriptedDialogs.h"
 #include "script/ScriptEditor.h"
 
@@ -108,5 +109,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The look the program gives itself at start-up.
+    ApplyClassicLook();
     return paired::runAll(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "pictures/PictureCommands.h"
 #include "pictures/PictureEditor.h"
 #include "pictures/PictureFormat.h"
+#include "platform/ClassicLook.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -165,5 +166,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The look the program gives itself at start-up.
+    ApplyClassicLook();
     return paired::runAll(argc, argv);
 }

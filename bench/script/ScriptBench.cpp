@@ -11,6 +11,7 @@
 #include "output/ProjectCommands.h"
 #include "output/ProjectFile.h"
 #include "output/ScriptFile.h"
+#include "platform/ClassicLook.h"
 #include "platform/ListView.h"
 #include "platform/ScriptedDialogs.h"
 #include "script/ScriptEditor.h"
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The look the program gives itself at start-up.
+    ApplyClassicLook();
     Windows shown;
     windows = &shown;
     return paired::runAll(argc, argv);
