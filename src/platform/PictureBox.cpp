@@ -3,12 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+// The box paints every one of its pixels over its back colour, so what lies
+// behind it need not be painted first.
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_back.alpha() == 255);
 }
 
 void PictureBox::setBackColor(const QColor& colour) {
     m_back = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_back.alpha() == 255);
     update();
 }
 

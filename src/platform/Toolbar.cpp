@@ -40,7 +40,20 @@ protected:
             m_picture.fill(Qt::transparent);
             QPainter painter(&m_picture);
             style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+            painter.end();
             m_look = look;
+            // A style that fills the whole button spares the repaint of what
+            // lies behind it.
+            const QImage drawn = m_picture.toImage();
+            bool opaque = true;
+            for (int y = 0; y < drawn.height() && opaque; ++y)
+                for (int x = 0; x < drawn.width() && opaque; ++x)
+                    opaque = qAlpha(drawn.pixel(x, y)) == 255;
+            // A button that turns see-through was painted without what lies
+            // behind it this time: once more, with it.
+            if (!opaque && testAttribute(Qt::WA_OpaquePaintEvent))
+                update();
+            setAttribute(Qt::WA_OpaquePaintEvent, opaque);
         }
         QPainter(this).drawPixmap(0, 0, m_picture);
     }
