@@ -6,6 +6,7 @@
 // disk would hide the CPU time that is compared here.
 
 #include "Paired.h"
+#include "ProgramWindow.h"
 
 #include "core/Paths.h"
 #include "core/Program.h"
@@ -14,11 +15,8 @@
 #include "output/AppletFiles.h"
 #include "output/ProjectCommands.h"
 #include "output/ScriptFile.h"
-#include "platform/ClassicLook.h"
-#include "platform/ScriptedDialogs.h"
 #include "script/ScriptEditor.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -26,10 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -65,16 +60,9 @@ struct WorkingSet {
 
 void BM_Compile(benchmark::State& state) {
     WorkingSet set;
-    setProgramDirectory(set.program.path());
-    globals().IniFile = AddPath(set.program.path(), QStringLiteral("lumetta.ini"));
-    ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const QString& what) {
-        std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(what));
-        std::abort();
-    });
-    setDialogs(&dialogs);
-    auto frm = std::make_unique<FrmMain>();
-    frm->show();
+    ProgramWindow program(set.program.path());
+    FrmMain* frm = program.frm.get();
+    ScriptedDialogs& dialogs = program.dialogs;
     globals().ScriptFile = QStringLiteral("script1.scp");
     frm->script->lstscript = set.lines;
     frm->preferences->txtWorkingDir->setText(set.work.path());
@@ -97,19 +85,11 @@ void BM_Compile(benchmark::State& state) {
     paired::measure(state, "Compile / plain copy of the same files", 1.5, steps);
     if (dialogs.shown().constLast().text != QStringLiteral("Applet Successfully Compiled"))
         state.SkipWithError("Compile did not succeed");
-    frm.reset();
-    setDialogs(nullptr);
-    setProgramDirectory(QString());
 }
 BENCHMARK(BM_Compile)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The look the program gives itself at start-up.
-    ApplyClassicLook();
-    return paired::runAll(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }

@@ -5,16 +5,13 @@
 // time is not hidden behind the flush to disk that an atomic save makes.
 
 #include "Paired.h"
+#include "ProgramWindow.h"
 
-#include "core/Program.h"
 #include "mainwindow/FrmMain.h"
 #include "pictures/PictureCommands.h"
 #include "pictures/PictureEditor.h"
 #include "pictures/PictureFormat.h"
-#include "platform/ClassicLook.h"
-#include "platform/ScriptedDialogs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,8 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -57,32 +52,17 @@ QString memoryDirectory() {
 // the picture panel open.
 struct Editor {
     QTemporaryDir dir{memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX")};
-    QString path;
+    QString path = dir.filePath(QStringLiteral("font.fnt"));
     QByteArray bytes;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<FrmMain> frm;
+    std::unique_ptr<ProgramWindow> program;
     PictureEditor* editor = nullptr;
 
     explicit Editor(int entries) : bytes(libraryBytes(entries)) {
-        setProgramDirectory(dir.path());
-        globals().IniFile = dir.filePath(QStringLiteral("lumetta.ini"));
-        path = dir.filePath(QStringLiteral("font.fnt"));
         restore();
-        dialogs.setFailureHandler([](const QString& what) {
-            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(what));
-            std::abort();
-        });
-        setDialogs(&dialogs);
-        frm = std::make_unique<FrmMain>();
-        frm->show();
-        editor = frm->pictures;
+        program = std::make_unique<ProgramWindow>(dir.path());
+        editor = program->frm->pictures;
         editor->commands->btnCreatePic_Click();
         paired::settle();
-    }
-    ~Editor() {
-        frm.reset();
-        setDialogs(nullptr);
-        setProgramDirectory(QString());
     }
     void restore() const {
         QFile file(path);
@@ -149,13 +129,14 @@ void BM_SavePicture(benchmark::State& state) {
         out.commit();
     };
     steps.command = [&] {
-        lib.dialogs.answerMessage(MsgAnswer::Yes);
+        lib.program->dialogs.answerMessage(MsgAnswer::Yes);
         lib.editor->commands->ssSave_Click();
         paired::settle();
     };
     paired::measure(state, "Save into 50,000 / read and atomically write the library", 2, steps);
-    if (!lib.dialogs.allAnswered() ||
-        !lib.dialogs.shown().constLast().text.startsWith(QStringLiteral("This Picture Already")))
+    if (!lib.program->dialogs.allAnswered() ||
+        !lib.program->dialogs.shown().constLast().text.startsWith(
+            QStringLiteral("This Picture Already")))
         state.SkipWithError("the picture was not saved");
 }
 BENCHMARK(BM_SavePicture)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -163,10 +144,5 @@ BENCHMARK(BM_SavePicture)->Iterations(15)->UseManualTime()->Unit(benchmark::kMil
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The look the program gives itself at start-up.
-    ApplyClassicLook();
-    return paired::runAll(argc, argv);
+    return runWindowBenchmarks(argc, argv);
 }

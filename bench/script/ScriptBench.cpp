@@ -4,6 +4,7 @@
 // QListView of the same size beside it.
 
 #include "Paired.h"
+#include "ProgramWindow.h"
 
 #include "core/Paths.h"
 #include "core/Program.h"
@@ -11,13 +12,10 @@
 #include "output/ProjectCommands.h"
 #include "output/ProjectFile.h"
 #include "output/ScriptFile.h"
-#include "platform/ClassicLook.h"
 #include "platform/ListView.h"
-#include "platform/ScriptedDialogs.h"
 #include "script/ScriptEditor.h"
 #include "script/ScriptLine.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -26,8 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -53,22 +49,14 @@ QStringList sampleScript(int count) {
 // list's size in a window of its own.
 struct Windows {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<FrmMain> frm;
+    ProgramWindow program{dir.path()};
+    FrmMain* frm = program.frm.get();
+    ScriptedDialogs& dialogs = program.dialogs;
     QWidget plainWindow;
     QListView* plain = nullptr;
     QStringListModel plainModel;
 
     Windows() {
-        setProgramDirectory(dir.path());
-        globals().IniFile = dir.filePath(QStringLiteral("lumetta.ini"));
-        dialogs.setFailureHandler([](const QString& what) {
-            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(what));
-            std::abort();
-        });
-        setDialogs(&dialogs);
-        frm = std::make_unique<FrmMain>();
-        frm->show();
         plain = new QListView(&plainWindow);
         plain->setUniformItemSizes(true);
         plain->setModel(&plainModel);
@@ -77,17 +65,20 @@ struct Windows {
         plainWindow.show();
         paired::settle();
     }
-    ~Windows() {
-        frm.reset();
-        setDialogs(nullptr);
-        setProgramDirectory(QString());
-    }
     ScriptEditor& script() const { return *frm->script; }
 };
 
-Windows* windows = nullptr;
+// Made by the first benchmark, once the application exists.
+std::unique_ptr<Windows> theWindows;
+
+Windows& shownWindows() {
+    if (!theWindows)
+        theWindows = std::make_unique<Windows>();
+    return *theWindows;
+}
 
 void BM_AddEntryAtEnd(benchmark::State& state) {
+    Windows* windows = &shownWindows();
     ScriptEditor& ed = windows->script();
     const QStringList lines = sampleScript(Entries);
     ed.clearScript();
@@ -129,6 +120,7 @@ void BM_AddEntryAtEnd(benchmark::State& state) {
 BENCHMARK(BM_AddEntryAtEnd)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenProject(benchmark::State& state) {
+    Windows* windows = &shownWindows();
     ScriptEditor& ed = windows->script();
     const QStringList lines = sampleScript(Entries);
     const QString scriptFile = QStringLiteral("script1.scp");
@@ -171,12 +163,5 @@ BENCHMARK(BM_OpenProject)->Iterations(15)->UseManualTime()->Unit(benchmark::kMil
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The look the program gives itself at start-up.
-    ApplyClassicLook();
-    Windows shown;
-    windows = &shown;
-    return paired::runAll(argc, argv);
+    return runWindowBenchmarks(argc, argv, [] { theWindows.reset(); });
 }

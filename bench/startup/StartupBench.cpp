@@ -17,6 +17,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <vector>
 
@@ -129,16 +130,22 @@ template <class Field> double medianOf(const std::vector<Run>& runs, Field field
     return paired::median(values);
 }
 
+// Adds the medians of one measure of both programs to the ratios.
+void recordMedians(benchmark::State& state, const std::string& what, double Run::*field,
+                   const std::vector<Run>& programs, const std::vector<Run>& floors, double scale,
+                   const char* unit, double gate) {
+    const double program = medianOf(programs, field) * scale;
+    const double floor = medianOf(floors, field) * scale;
+    state.counters[what + " floor"] = floor;
+    state.counters[what] = program;
+    paired::record(what + " / minimal window", program, floor, gate, unit);
+}
+
 void BM_StartUpToIdle(benchmark::State& state) {
     const auto [programs, floors] = alternate(state, 0, 0);
-    const double program = medianOf(programs, &Run::startup);
-    const double floor = medianOf(floors, &Run::startup);
-    state.counters["floor_ms"] = floor * 1000;
-    state.counters["command_ms"] = program * 1000;
-    paired::record("start-up to idle, splash off / minimal window", program * 1000, floor * 1000,
-                   1.3, "ms");
-    paired::record("memory at idle / minimal window", medianOf(programs, &Run::memory),
-                   medianOf(floors, &Run::memory), 1.3, "kB");
+    recordMedians(state, "start-up to idle, splash off", &Run::startup, programs, floors, 1000,
+                  "ms", 1.3);
+    recordMedians(state, "memory at idle", &Run::memory, programs, floors, 1, "kB", 1.3);
 }
 BENCHMARK(BM_StartUpToIdle)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -147,12 +154,8 @@ void BM_IdleCpu(benchmark::State& state) {
     // they keep for the rounds after it (eight LED frames at 600 ms apart).
     constexpr int IdleMs = 3000;
     const auto [programs, floors] = alternate(state, IdleMs, 5000);
-    const double program = medianOf(programs, &Run::idleCpu);
-    const double floor = medianOf(floors, &Run::idleCpu);
-    state.counters["floor_cpu_ms"] = floor * 1000;
-    state.counters["cpu_ms"] = program * 1000;
-    paired::record("idle CPU over 3 s, both timers / minimal program", program * 1000, floor * 1000,
-                   1.3, "ms");
+    recordMedians(state, "idle CPU over 3 s with both timers", &Run::idleCpu, programs, floors,
+                  1000, "ms", 1.3);
 }
 BENCHMARK(BM_IdleCpu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
