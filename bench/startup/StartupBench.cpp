@@ -152,12 +152,12 @@ BENCHMARK(BM_StartUpToIdle)->Iterations(15)->UseManualTime()->Unit(benchmark::kM
 void BM_IdleCpu(benchmark::State& state) {
     // Measured once the first round of both animations has made whatever
     // they keep for the rounds after it (eight LED frames at 600 ms apart).
-    constexpr int IdleMs = 3000;
+    constexpr int IdleMs = 4000;
     const auto [programs, floors] = alternate(state, IdleMs, 5000);
-    recordMedians(state, "idle CPU over 3 s with both timers", &Run::idleCpu, programs, floors,
+    recordMedians(state, "idle CPU over 4 s with both timers", &Run::idleCpu, programs, floors,
                   1000, "ms", 1.3);
 }
-BENCHMARK(BM_IdleCpu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpu)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -66,9 +66,12 @@ int PictureBox::shiftState(Qt::KeyboardModifiers modifiers) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), m_back);
-    if (!picture().isNull())
-        p.drawImage(0, 0, m_picture);
+    // An opaque picture that covers the whole box hides the back colour.
+    const QImage& shown = picture();
+    if (shown.isNull() || shown.hasAlphaChannel() || !shown.rect().contains(rect()))
+        p.fillRect(rect(), m_back);
+    if (!shown.isNull())
+        p.drawImage(0, 0, shown);
     if (m_border) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
