@@ -12,7 +12,6 @@
 #include "script/ScriptEditor.h"
 
 #include <QFontMetrics>
-#include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +35,8 @@ void releaseCapture() {
 
 } // namespace
 
-HelpBalloon::HelpBalloon(FrmMain& frm) : QObject(&frm), frm(frm) {
+HelpBalloon::HelpBalloon(FrmMain& frm)
+    : QObject(frm.script), frm(frm), fraParams(frm.script->panel->fraParams) {
     ScriptEditor& ed = *frm.script;
     connect(frm.tmrHelp, &QTimer::timeout, this, &HelpBalloon::tmrHelp_Timer);
     connect(frm.tmrMoreHelp, &QTimer::timeout, this, &HelpBalloon::tmrMoreHelp_Timer);
@@ -54,9 +54,8 @@ HelpBalloon::HelpBalloon(FrmMain& frm) : QObject(&frm), frm(frm) {
             });
     connect(ed.lvwScript, &ListView::MouseMove, this, &HelpBalloon::lvwScript_MouseMove);
     connect(frm.TabMain, &TabControl::mouseMove, this, &HelpBalloon::TabMain_MouseMove);
-    QFrame* frame = ed.panel->fraParams;
-    frame->setMouseTracking(true);
-    frame->installEventFilter(this);
+    fraParams->setMouseTracking(true);
+    fraParams->installEventFilter(this);
 }
 
 QString HelpBalloon::functionHelpText(int code) {
@@ -170,14 +169,13 @@ void HelpBalloon::TabMain_MouseMove(int, int, double, double) {
 }
 
 bool HelpBalloon::eventFilter(QObject* watched, QEvent* event) {
-    QFrame* frame = frm.script->panel->fraParams;
-    if (watched != frame || event->type() != QEvent::MouseMove)
+    if (watched != fraParams || event->type() != QEvent::MouseMove)
         return false;
     // Moves over the controls inside the frame reach it too; only its own
     // surface counts.
     const auto* move = static_cast<QMouseEvent*>(event);
     const QPointF pos = move->position();
-    if (frame->childAt(pos.toPoint()) != nullptr)
+    if (fraParams->childAt(pos.toPoint()) != nullptr)
         return false;
     fraParams_MouseMove(0, PictureBox::shiftState(move->modifiers()), pixelsToTwips(pos.x()),
                         pixelsToTwips(pos.y()));

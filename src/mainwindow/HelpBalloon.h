@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFrame>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class FrmMain;
@@ -10,7 +12,8 @@ class FrmMain;
 // buttons do. A pointer move over a button starts a 700 ms one-shot timer
 // whose tick shows the balloon, while the Tool Tips switch is on. Positions
 // are twips; the pad's and the buttons' in their own coordinates, the
-// balloon's in the tab control's.
+// balloon's in the tab control's. It belongs to the script editor whose
+// controls it watches, so it goes with them.
 class HelpBalloon : public QObject {
     Q_OBJECT
 public:
@@ -44,4 +47,7 @@ private:
     void hideBalloon();
 
     FrmMain& frm;
+    // The parameter frame, whose own surface hides the balloon. Its events
+    // keep arriving while the page around it is torn down.
+    QPointer<QFrame> fraParams;
 };

@@ -132,7 +132,11 @@ ListView::ListView(QWidget* parent) : QListView(parent), m_model(new ListItemMod
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setMouseTracking(true);
-    connect(qApp, &QApplication::focusChanged, this, &ListView::windowFocusChanged);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &ListView::windowFocusChanged);
+}
+
+ListView::~ListView() {
+    disconnect(m_focusWatch);
 }
 
 void ListView::setImageList(const ImageList* images) {

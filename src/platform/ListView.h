@@ -65,6 +65,7 @@ class ListView : public QListView {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
 
     void setImageList(const ImageList* images);
     // Every row is as wide as its one column, in pixels; texts beyond it are
@@ -124,4 +125,7 @@ private:
     bool m_pressed = false;
     // The list had the focus when its window lost it to a popup or another window.
     bool m_heldAsWindowWent = false;
+    // Ended with the list itself: the QWidget part that outlives it still
+    // moves the focus away, and the signal must not reach a list that is gone.
+    QMetaObject::Connection m_focusWatch;
 };

@@ -105,9 +105,10 @@ TEST_F(BalloonTest, TimersRunOutOnceIntoTheirShows) {
                           {frm->tmrMoreHelp, ed->btnScriptUp, {4, 4}}};
     for (const Case& c : cases) {
         balloon->hide();
-        c.timer->setInterval(1);
         moveTo(c.target, c.at);
         ASSERT_TRUE(c.timer->isActive());
+        // Shortened only now: a slow move could otherwise outlast the tick.
+        c.timer->setInterval(1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, 5000));
         EXPECT_FALSE(c.timer->isActive());
         // Leave the pad's capture before the next case.
