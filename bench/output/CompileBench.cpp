@@ -1,6 +1,12 @@
-// Compile of a working set (a 1 MB picture library, eight 20 KB class files,
-// a 1,000-line script) against a plain copy of the same files, in the same
-// run. Prints the ratio of the two; the goal is under 1.5.
+// Compile as the user runs it, its message answered and its events delivered,
+// against a plain copy of the same files to the same place: a working set of
+// a 1 MB picture library, eight 20 KB class files and a 1,000-line script,
+// copied into the working directory. Both lie on a memory file system when
+// there is one: Compile flushes each copy to the disk, and the wait for the
+// disk would hide the CPU time that is compared here.
+
+#include "Paired.h"
+#include "ProgramWindow.h"
 
 #include "core/Paths.h"
 #include "core/Program.h"
@@ -9,10 +15,8 @@
 #include "output/AppletFiles.h"
 #include "output/ProjectCommands.h"
 #include "output/ScriptFile.h"
-#include "platform/ScriptedDialogs.h"
 #include "script/ScriptEditor.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,15 +25,18 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <map>
-#include <memory>
 
 namespace {
 
+QString memoryDirectory() {
+    const QString shm = QStringLiteral("/dev/shm");
+    return QDir(shm).exists() ? shm : QDir::tempPath();
+}
+
 struct WorkingSet {
-    QTemporaryDir program;
-    QTemporaryDir work;
-    QTemporaryDir plain;
+    const QString base = memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX");
+    QTemporaryDir program{base};
+    QTemporaryDir work{base};
     QStringList names;
     QStringList lines;
 
@@ -51,113 +58,38 @@ struct WorkingSet {
     }
 };
 
-WorkingSet* set = nullptr;
-FrmMain* window = nullptr;
-ScriptedDialogs* answers = nullptr;
-
-void prepareWindow() {
-    setProgramDirectory(set->program.path());
-    globals().IniFile = AddPath(set->program.path(), QStringLiteral("lumetta.ini"));
-    globals().ScriptFile = QStringLiteral("script1.scp");
-    window->script->lstscript = set->lines;
-    window->preferences->txtWorkingDir->setText(set->work.path());
-}
-
-void BM_PlainCopy(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    for (auto _ : state) {
-        for (const QString& name : set->names)
-            fs::copy_file(AddPath(set->program.path(), name).toStdString(),
-                          AddPath(set->plain.path(), name).toStdString(),
-                          fs::copy_options::overwrite_existing);
-    }
-}
-
-// The copying alone, as Compile does it.
-void BM_CopyAppletFiles(benchmark::State& state) {
-    for (auto _ : state)
-        copyAppletFiles(set->program.path(), set->work.path(), QStringLiteral("script1.scp"));
-}
-
 void BM_Compile(benchmark::State& state) {
-    prepareWindow();
-    for (auto _ : state) {
-        answers->answerMessage(MsgAnswer::Ok);
-        window->commands->tbarMain_ButtonClick(5);
-    }
-    if (answers->shown().constLast().text != QStringLiteral("Applet Successfully Compiled"))
+    WorkingSet set;
+    ProgramWindow program(set.program.path());
+    FrmMain* frm = program.frm.get();
+    ScriptedDialogs& dialogs = program.dialogs;
+    globals().ScriptFile = QStringLiteral("script1.scp");
+    frm->script->lstscript = set.lines;
+    frm->preferences->txtWorkingDir->setText(set.work.path());
+    frm->EnableDocumentButtons();
+    paired::settle();
+
+    namespace fs = std::filesystem;
+    paired::Steps steps;
+    steps.floor = [&] {
+        for (const QString& name : set.names)
+            fs::copy_file(AddPath(set.program.path(), name).toStdString(),
+                          AddPath(set.work.path(), name).toStdString(),
+                          fs::copy_options::overwrite_existing);
+    };
+    steps.command = [&] {
+        dialogs.answerMessage(MsgAnswer::Ok);
+        frm->commands->tbarMain_ButtonClick(5);
+        paired::settle();
+    };
+    paired::measure(state, "Compile / plain copy of the same files", 1.5, steps);
+    if (dialogs.shown().constLast().text != QStringLiteral("Applet Successfully Compiled"))
         state.SkipWithError("Compile did not succeed");
-    answers->clear();
 }
-
-// After an edit Compile first writes the script file anew.
-void BM_CompileAfterEdit(benchmark::State& state) {
-    prepareWindow();
-    for (auto _ : state) {
-        window->markModified();
-        answers->answerMessage(MsgAnswer::Ok);
-        window->commands->tbarMain_ButtonClick(5);
-    }
-    if (answers->shown().constLast().text != QStringLiteral("Applet Successfully Compiled"))
-        state.SkipWithError("Compile did not succeed");
-    answers->clear();
-}
-
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CopyAppletFiles)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CompileAfterEdit)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-// Keeps each benchmark's median time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
-                !run.error_occurred)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_Compile)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-
-    WorkingSet working;
-    set = &working;
-    ScriptedDialogs scripted;
-    answers = &scripted;
-    setDialogs(&scripted);
-    auto frm = std::make_unique<FrmMain>();
-    window = frm.get();
-
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const auto ratio = [&](const char* name) {
-        const auto t = reporter.times.find(name);
-        const auto plain = reporter.times.find("BM_PlainCopy");
-        if (t == reporter.times.end() || plain == reporter.times.end() || plain->second <= 0)
-            return -1.0;
-        return t->second / plain->second;
-    };
-    std::printf("Compile / plain copy = %.2f (goal: under 1.5)\n", ratio("BM_Compile"));
-    std::printf("copying alone / plain copy = %.2f\n", ratio("BM_CopyAppletFiles"));
-    std::printf("Compile after an edit (the script file written anew) / plain copy = %.2f\n",
-                ratio("BM_CompileAfterEdit"));
-    frm.reset();
-    setDialogs(nullptr);
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

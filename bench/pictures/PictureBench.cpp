@@ -1,181 +1,148 @@
-#include "core/Program.h"
-#include "core/TextFile.h"
-#include "mainwindow/FrmMain.h"
-#include "pictures/PictureEditor.h"
-#include "platform/ScriptedDialogs.h"
+// The picture editor's commands as the user runs them, with the panel open and
+// every event and repaint they leave delivered: picking a picture from the
+// list of a 5,000-entry library, and Save into a 50,000-entry library. The
+// libraries lie on a memory file system when there is one, so that the CPU
+// time is not hidden behind the flush to disk that an atomic save makes.
 
-#include <QApplication>
+#include "Paired.h"
+#include "ProgramWindow.h"
+
+#include "mainwindow/FrmMain.h"
+#include "pictures/PictureCommands.h"
+#include "pictures/PictureEditor.h"
+#include "pictures/PictureFormat.h"
+
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <string>
 
-// A library of 5,000 pictures of 8 to 12 columns, about 400 KB, in a fresh
-// program directory, and a main window whose picture editor works on it.
 namespace {
-constexpr int Entries = 5000;
 
-struct Library {
-    QTemporaryDir dir;
-    QString path;
+QString pictureName(int i) {
+    return QStringLiteral("picture%1").arg(i, 5, 10, QChar(u'0'));
+}
+
+// Entries of 8 to 12 columns, about 80 bytes each.
+QByteArray libraryBytes(int entries) {
     QByteArray bytes;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<FrmMain> frm;
+    for (int i = 0; i < entries; ++i) {
+        bytes += "\r\n" + pictureName(i).toLatin1() + "\r\n";
+        const int width = 8 + i % 5;
+        bytes += QByteArray::number(width) + "\r\n";
+        for (int c = 0; c < width; ++c)
+            bytes +=
+                QByteArray::number((i * 31 + c * 7) & 0xFFFF, 16).rightJustified(4, '0').toUpper() +
+                "\r\n";
+    }
+    return bytes;
+}
+
+QString memoryDirectory() {
+    const QString shm = QStringLiteral("/dev/shm");
+    return QDir(shm).exists() ? shm : QDir::tempPath();
+}
+
+// A program directory holding a library, the main window working on it with
+// the picture panel open.
+struct Editor {
+    QTemporaryDir dir{memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX")};
+    QString path = dir.filePath(QStringLiteral("font.fnt"));
+    QByteArray bytes;
+    std::unique_ptr<ProgramWindow> program;
     PictureEditor* editor = nullptr;
 
-    Library() {
-        setProgramDirectory(dir.path());
-        path = dir.filePath(QStringLiteral("font.fnt"));
-        for (int i = 0; i < Entries; ++i) {
-            bytes += QStringLiteral("\r\npicture%1\r\n").arg(i, 4, 10, QChar(u'0')).toLatin1();
-            const int width = 8 + i % 5;
-            bytes += QByteArray::number(width) + "\r\n";
-            for (int c = 0; c < width; ++c)
-                bytes += QStringLiteral("%1\r\n")
-                             .arg((i * 31 + c * 7) & 0xFFFF, 4, 16, QChar(u'0'))
-                             .toUpper()
-                             .toLatin1();
-        }
+    explicit Editor(int entries) : bytes(libraryBytes(entries)) {
         restore();
-        dialogs.setFailureHandler([](const QString& what) {
-            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(what));
-            std::abort();
-        });
-        setDialogs(&dialogs);
-        frm = std::make_unique<FrmMain>();
-        editor = frm->pictures;
-    }
-    ~Library() {
-        frm.reset();
-        setDialogs(nullptr);
-        setProgramDirectory(QString());
+        program = std::make_unique<ProgramWindow>(dir.path());
+        editor = program->frm->pictures;
+        editor->commands->btnCreatePic_Click();
+        paired::settle();
     }
     void restore() const {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
+    QByteArray read() const {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
 };
 
-std::unique_ptr<Library> theLibrary;
+void BM_PickPicture(benchmark::State& state) {
+    constexpr int Entries = 5000;
+    Editor lib(Entries);
+    QComboBox* names = lib.editor->cmbPicNames;
+    const QString picked = pictureName(Entries - 1);
+    const int index = names->findText(picked);
+    if (index < 0)
+        state.SkipWithError("the name is not listed");
 
-Library& library() {
-    return *theLibrary;
+    paired::Steps steps;
+    steps.reset = [&] {
+        names->setCurrentIndex(-1);
+        paired::settle();
+    };
+    steps.floor = [&] {
+        const QByteArray line = "\r\n" + picked.toLatin1() + "\r\n";
+        benchmark::DoNotOptimize(lib.read().indexOf(line));
+    };
+    steps.command = [&] {
+        names->setCurrentIndex(index);
+        lib.editor->commands->cmbPicNames_Click();
+        paired::settle();
+    };
+    paired::measure(state, "pick a picture from 5,000 / read the library and find the entry", 4,
+                    steps);
+    if (LastUsedColumn(lib.editor->grid) < 0)
+        state.SkipWithError("the picture was not drawn");
 }
+BENCHMARK(BM_PickPicture)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_LoadPictureNames(benchmark::State& state) {
-    Library& lib = library();
-    lib.editor->cmbPicNames->setEditText(QStringLiteral("typed"));
-    for (auto _ : state)
-        lib.editor->LoadPictureNames();
-    if (lib.editor->cmbPicNames->count() != Entries)
-        state.SkipWithError("names missing");
-    state.SetBytesProcessed(state.iterations() * lib.bytes.size());
-}
-BENCHMARK(BM_LoadPictureNames)->Unit(benchmark::kMicrosecond);
+// Each save replaces an entry in the middle of the library with the drawing.
+void BM_SavePicture(benchmark::State& state) {
+    constexpr int Entries = 50000;
+    Editor lib(Entries);
+    const QString name = pictureName(Entries / 2);
 
-void BM_FindPictureEntry(benchmark::State& state) {
-    Library& lib = library();
-    lib.editor->cmbPicNames->setEditText(QStringLiteral("picture%1").arg(Entries - 1));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lib.editor->FindPictureEntry());
-    if (lib.editor->FindPictureEntry() < 32768)
-        state.SkipWithError("last entry not found");
-    state.SetBytesProcessed(state.iterations() * lib.bytes.size());
-}
-BENCHMARK(BM_FindPictureEntry)->Unit(benchmark::kMicrosecond);
-
-// Each save replaces the middle entry; the library goes back to its first
-// state between saves, outside the timing.
-void BM_SavePictureEntry(benchmark::State& state) {
-    Library& lib = library();
-    lib.editor->cmbPicNames->setEditText(QStringLiteral("picture%1").arg(Entries / 2));
-    for (int c = 0; c < 16; ++c)
-        lib.editor->grid.set(c, c, PicGrid::Lit);
-    const QString entry = lib.editor->EncodePicture();
-    for (auto _ : state) {
-        if (!lib.editor->SavePictureEntry(entry))
-            state.SkipWithError("not saved");
-        state.PauseTiming();
+    paired::Steps steps;
+    steps.reset = [&] {
         lib.restore();
-        state.ResumeTiming();
-    }
+        lib.editor->cmbPicNames->setEditText(name);
+        for (int c = 0; c < 16; ++c)
+            lib.editor->grid.set(c, c, PicGrid::Lit);
+        lib.editor->PictureChanged = true;
+        paired::settle();
+    };
+    steps.floor = [&] {
+        const QByteArray bytes = lib.read();
+        QSaveFile out(lib.path);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        out.commit();
+    };
+    steps.command = [&] {
+        lib.program->dialogs.answerMessage(MsgAnswer::Yes);
+        lib.editor->commands->ssSave_Click();
+        paired::settle();
+    };
+    paired::measure(state, "Save into 50,000 / read and atomically write the library", 2, steps);
+    if (!lib.program->dialogs.allAnswered() ||
+        !lib.program->dialogs.shown().constLast().text.startsWith(
+            QStringLiteral("This Picture Already")))
+        state.SkipWithError("the picture was not saved");
 }
-BENCHMARK(BM_SavePictureEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavePicture)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// What any save costs at least: the same file read whole and written whole
-// again as plain bytes, replaced atomically as a save replaces it (temporary
-// file, flushed to disk, renamed), or overwritten in place.
-void BM_PlainReadWrite(benchmark::State& state, bool atomic) {
-    Library& lib = library();
-    for (auto _ : state) {
-        QFile in(lib.path);
-        in.open(QIODevice::ReadOnly);
-        const QByteArray bytes = in.readAll();
-        in.close();
-        if (atomic) {
-            QSaveFile out(lib.path);
-            out.open(QIODevice::WriteOnly);
-            out.write(bytes);
-            out.commit();
-        } else {
-            QFile out(lib.path);
-            out.open(QIODevice::WriteOnly);
-            out.write(bytes);
-        }
-        state.PauseTiming();
-        lib.restore();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK_CAPTURE(BM_PlainReadWrite, Atomic, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlainReadWrite, InPlace, false)->Unit(benchmark::kMicrosecond);
-
-// Keeps the time per iteration of every run, for the ratio printed at the end.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    theLibrary = std::make_unique<Library>();
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto time = [&](const char* name) {
-        const auto found = reporter.times.find(name);
-        return found == reporter.times.end() ? 0.0 : found->second;
-    };
-    const double save = time("BM_SavePictureEntry");
-    const double atomic = time("BM_PlainReadWrite/Atomic");
-    const double inPlace = time("BM_PlainReadWrite/InPlace");
-    int result = 0;
-    if (save > 0 && atomic > 0 && inPlace > 0) {
-        const double ratio = save / atomic;
-        std::printf("library of %lld bytes, SavePictureEntry against a plain read and write:\n"
-                    "  replaced atomically: %.2f (goal: under 4)\n"
-                    "  overwritten in place, not flushed: %.2f\n",
-                    static_cast<long long>(library().bytes.size()), ratio, save / inPlace);
-        result = ratio < 4 ? 0 : 1;
-    }
-    theLibrary.reset();
-    benchmark::Shutdown();
-    return result;
+    return runWindowBenchmarks(argc, argv);
 }

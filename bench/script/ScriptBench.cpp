@@ -1,16 +1,34 @@
+// The script list as the user sees it: one entry added at the end of a long
+// script through the control pad, and a long project opened, each until the
+// list is laid out and painted, against the same work done by a plain
+// QListView of the same size beside it.
+
+#include "Paired.h"
+#include "ProgramWindow.h"
+
+#include "core/Paths.h"
+#include "core/Program.h"
 #include "mainwindow/FrmMain.h"
+#include "output/ProjectCommands.h"
+#include "output/ProjectFile.h"
+#include "output/ScriptFile.h"
 #include "platform/ListView.h"
 #include "script/ScriptEditor.h"
 #include "script/ScriptLine.h"
 
-#include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <memory>
 
 namespace {
+
+constexpr int Entries = 30000;
 
 // A script with every kind of line, as an author's would mix them.
 QStringList sampleScript(int count) {
@@ -27,136 +45,123 @@ QStringList sampleScript(int count) {
     return lines;
 }
 
-// The main window, shown offscreen for the whole run.
-FrmMain* mainWindow = nullptr;
+// The main window, shown offscreen, and a plain list view of the script
+// list's size in a window of its own.
+struct Windows {
+    QTemporaryDir dir;
+    ProgramWindow program{dir.path()};
+    FrmMain* frm = program.frm.get();
+    ScriptedDialogs& dialogs = program.dialogs;
+    QWidget plainWindow;
+    QListView* plain = nullptr;
+    QStringListModel plainModel;
 
-FrmMain& window() {
-    return *mainWindow;
-}
-
-void BM_BuildLine(benchmark::State& state) {
-    const QString text = QStringLiteral("Hello there");
-    const QString delay = QStringLiteral("50"), gap = QStringLiteral("5");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(script::buildLine(7, 255, delay, gap, gap, text));
-}
-BENCHMARK(BM_BuildLine);
-
-void BM_ReadLine(benchmark::State& state) {
-    const QString line = script::buildLine(7, 255, QStringLiteral("50"), QStringLiteral("5"),
-                                           QStringLiteral("5"), QStringLiteral("Hello there"));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(script::GetDelayParam(line));
-        benchmark::DoNotOptimize(script::GetFrontGapParam(line));
-        benchmark::DoNotOptimize(script::GetEndGapParam(line));
-        benchmark::DoNotOptimize(ParseColour(script::GetColorParam(line)));
-        benchmark::DoNotOptimize(script::entryPayload(line));
-        benchmark::DoNotOptimize(script::functionCodeOfLine(line));
+    Windows() {
+        plain = new QListView(&plainWindow);
+        plain->setUniformItemSizes(true);
+        plain->setModel(&plainModel);
+        plain->setGeometry(frm->script->lvwScript->geometry());
+        plainWindow.resize(frm->size());
+        plainWindow.show();
+        paired::settle();
     }
-}
-BENCHMARK(BM_ReadLine);
+    ScriptEditor& script() const { return *frm->script; }
+};
 
-void BM_RebuildRows(benchmark::State& state) {
-    const QStringList lines = sampleScript(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(script::rebuildRows(lines));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_RebuildRows)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+// Made by the first benchmark, once the application exists.
+std::unique_ptr<Windows> theWindows;
 
-void BM_RebuildScriptView(benchmark::State& state) {
-    ScriptEditor& ed = *window().script;
-    const QStringList lines = sampleScript(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ed.clearScript();
-        ed.lstscript = lines;
-        state.ResumeTiming();
-        ed.RebuildScriptView();
-    }
+Windows& shownWindows() {
+    if (!theWindows)
+        theWindows = std::make_unique<Windows>();
+    return *theWindows;
+}
+
+void BM_AddEntryAtEnd(benchmark::State& state) {
+    Windows* windows = &shownWindows();
+    ScriptEditor& ed = windows->script();
+    const QStringList lines = sampleScript(Entries);
     ed.clearScript();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_RebuildScriptView)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
-
-// Rebuilding the rows against inserting the very same rows into the list view
-// in one batch; the ratio counter is rebuild time / insert time.
-void BM_RebuildVersusBatchInsert(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    ScriptEditor& ed = *window().script;
-    const QStringList lines = sampleScript(int(state.range(0)));
-    QList<ListItem> items;
-    for (const script::ScriptRow& row : script::rebuildRows(lines))
-        items.append({row.text, row.icon, QString::number(row.colour)});
-
-    double rebuild = 0, insert = 0;
-    for (auto _ : state) {
-        ed.clearScript();
-        auto start = Clock::now();
-        ed.lvwScript->addItems(items);
-        insert += std::chrono::duration<double>(Clock::now() - start).count();
-
-        ed.clearScript();
-        ed.lstscript = lines;
-        start = Clock::now();
-        ed.RebuildScriptView();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        rebuild += seconds;
-        state.SetIterationTime(seconds);
-    }
-    ed.clearScript();
-    state.counters["insert_ms"] = insert * 1000 / double(state.iterations());
-    state.counters["rebuild_ms"] = rebuild * 1000 / double(state.iterations());
-    state.counters["ratio"] = rebuild / insert;
-}
-BENCHMARK(BM_RebuildVersusBatchInsert)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_AddEntriesThroughPad(benchmark::State& state) {
-    ScriptEditor& ed = *window().script;
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ed.clearScript();
-        state.ResumeTiming();
-        for (int i = 0; i < count; ++i) {
-            ed.CurrentFunction = i % 11 + 1;
-            ed.txtDisplay->setText(QStringLiteral("Entry"));
-            ed.picControl_Click(0);
-        }
-    }
-    ed.clearScript();
-    state.SetItemsProcessed(state.iterations() * count);
-}
-BENCHMARK(BM_AddEntriesThroughPad)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-// One more entry at the end of a script that already holds 30,000.
-void BM_AddEntryToLongScript(benchmark::State& state) {
-    ScriptEditor& ed = *window().script;
-    ed.clearScript();
-    ed.lstscript = sampleScript(30000);
+    ed.lstscript = lines;
     ed.RebuildScriptView();
-    for (auto _ : state) {
+    QStringListModel& model = windows->plainModel;
+    QStringList texts;
+    for (const script::ScriptRow& row : script::rebuildRows(lines))
+        texts.append(row.text);
+    model.setStringList(texts);
+    QListView* plain = windows->plain;
+
+    paired::Steps steps;
+    steps.reset = [&] {
+        if (ed.lvwScript->count() > Entries)
+            ed.removeEntry(Entries + 1);
+        if (model.rowCount() > Entries)
+            model.removeRows(Entries, model.rowCount() - Entries);
         ed.CurrentFunction = 10;
         ed.txtDisplay->setText(QStringLiteral("Entry"));
+        paired::settle();
+    };
+    steps.floor = [&] {
+        const int row = model.rowCount();
+        model.insertRows(row, 1);
+        model.setData(model.index(row), QStringLiteral("ScrollLeft Entry"));
+        plain->setCurrentIndex(model.index(row));
+        paired::settle();
+    };
+    steps.command = [&] {
         ed.picControl_Click(0);
-    }
+        paired::settle();
+    };
+    paired::measure(state, "add one entry at the end of 30,000 / plain QListView", 1.5, steps);
+    if (ed.lvwScript->count() != Entries)
+        state.SkipWithError("the entry was not added");
     ed.clearScript();
 }
-BENCHMARK(BM_AddEntryToLongScript)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddEntryAtEnd)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OpenProject(benchmark::State& state) {
+    Windows* windows = &shownWindows();
+    ScriptEditor& ed = windows->script();
+    const QStringList lines = sampleScript(Entries);
+    const QString scriptFile = QStringLiteral("script1.scp");
+    const QString scriptPath = AddPath(programDirectory(), scriptFile);
+    {
+        QFile file(scriptPath);
+        if (!file.open(QIODevice::WriteOnly))
+            state.SkipWithError("no script file");
+        file.write(scriptFileText(lines).toLatin1());
+    }
+    const QString project = windows->dir.filePath(QStringLiteral("sign.led"));
+    writeProjectFile(project, Project{scriptFile, {}});
+    QStringListModel& model = windows->plainModel;
+
+    paired::Steps steps;
+    // Nothing unsaved: Open goes straight to its dialog.
+    steps.reset = [&] {
+        ed.clearScript();
+        windows->frm->DisableSaveButton();
+        model.setStringList({});
+        paired::settle();
+    };
+    // The same rows read from the same file into a plain list.
+    steps.floor = [&] {
+        QFile file(scriptPath);
+        file.open(QIODevice::ReadOnly);
+        model.setStringList(QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")));
+        paired::settle();
+    };
+    steps.command = [&] {
+        windows->dialogs.answerOpenFile(project);
+        windows->frm->commands->tbarMain_ButtonClick(3);
+        paired::settle();
+    };
+    paired::measure(state, "open a 30,000-entry project / plain QListView of the rows", 1.5, steps);
+    ed.clearScript();
+}
+BENCHMARK(BM_OpenProject)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    FrmMain frm;
-    frm.show();
-    mainWindow = &frm;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] { theWindows.reset(); });
 }

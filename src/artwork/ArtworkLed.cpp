@@ -25,6 +25,25 @@ std::vector<std::uint8_t> placed(std::vector<std::uint8_t> columns, int before, 
     return columns;
 }
 
+// An LED centred on (x + 0.5, y + 0.5) touches only the pitch by pitch
+// square around that pixel. Every LED of the strip and the logo lies alone on
+// black at the same fraction of a pixel, so one painted once on a black
+// square and copied to each place gives each the pixels that painting it
+// there would: hundreds of copies cost less than one start-up's worth of
+// painting them.
+class LedStamp {
+public:
+    LedStamp(QColor colour, bool lit) : tile(filled(pitch, pitch, Qt::black)) {
+        QPainter p;
+        begin(p, tile);
+        led(p, QPointF(pitch / 2 + 0.5, pitch / 2 + 0.5), radius, colour, lit);
+    }
+    void at(QPainter& p, int x, int y) const { p.drawImage(x - pitch / 2, y - pitch / 2, tile); }
+
+private:
+    QImage tile;
+};
+
 } // namespace
 
 QImage logoStrip() {
@@ -32,10 +51,11 @@ QImage logoStrip() {
     QPainter p;
     begin(p, img);
     const QRect band(QPoint(127, 7), QPoint(439, 62));
+    const LedStamp dark(darkLed, false);
     for (int y = 3; y < img.height(); y += pitch)
         for (int x = 1; x < img.width(); x += pitch)
             if (!band.adjusted(-3, -3, 3, 3).contains(x, y))
-                led(p, QPointF(x + 0.5, y + 0.5), radius, darkLed, false);
+                dark.at(p, x, y);
     p.fillRect(band, Qt::black);
     return img;
 }
@@ -44,8 +64,11 @@ QImage movingLogo() {
     QImage img = filled(294, 56, Qt::black);
     QPainter p;
     begin(p, img);
-    ledMatrix(p, QPointF(3.5, 3.5), pitch, radius, placed(ledColumns(productName), 0, 42), 8,
-              redLed, darkLed);
+    const LedStamp lit(redLed, true), dark(darkLed, false);
+    const std::vector<std::uint8_t> columns = placed(ledColumns(productName), 0, 42);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int r = 0; r < 8; ++r)
+            ((columns[c] >> r) & 1 ? lit : dark).at(p, 3 + int(c) * pitch, 3 + r * pitch);
     return img;
 }
 

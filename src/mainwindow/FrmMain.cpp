@@ -71,9 +71,10 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     setFont(ClassicFont());
     setAutoFillBackground(true);
 
+    // The LED sample's frames are first needed by its first tick.
     for (int k = 1; k <= 8; ++k) {
-        imglstMask.add(artwork::ledMask(k));
-        imglstSprite.add(artwork::ledSprite(k));
+        imglstMask.addLater([k] { return artwork::ledMask(k); });
+        imglstSprite.addLater([k] { return artwork::ledSprite(k); });
     }
 
     logo = new LogoStrip(*this);

@@ -24,7 +24,7 @@ PreferencesTab::PreferencesTab(CommonDialog& cmDlg, QWidget* page) : QObject(pag
     picFillSpace->setObjectName(QStringLiteral("picFillSpace"));
     picFillSpace->setGeometry(twipsRect(720, 195, 5250, 1305));
     picFillSpace->setBackColor(picFillSpace->palette().color(QPalette::Base));
-    picFillSpace->setPicture(artwork::productLogo());
+    picFillSpace->setPictureLater(&artwork::productLogo);
 
     QGroupBox* fraSplash =
         placeFrame(fraPreferences, "fraSplash", "Splash Screen", twipsRect(735, 1650, 1485, 960));

@@ -70,16 +70,16 @@ LedSample::LedSample(const ImageList& mask, const ImageList& sprite, QWidget* fr
     picPreview->setGeometry(twipsRect(120, 105, 1215, 1815));
     picPreview->setBackColor(Qt::white);
 
-    const auto hidden = [fraPreview](const char* name, const QRect& at, const QImage& picture) {
+    const auto hidden = [fraPreview](const char* name, const QRect& at, const ImageList& list) {
         auto* box = new PictureBox(fraPreview);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
-        box->setPicture(picture);
+        box->setPictureLater([&list] { return list.image(1); });
         box->hide();
         return box;
     };
-    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), imglstMask.image(1));
-    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), imglstSprite.image(1));
+    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), imglstMask);
+    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), imglstSprite);
     picSprite->setBackColor(Qt::white);
 }
 
@@ -97,11 +97,29 @@ void LedSample::tmrLED_Timer() {
 }
 
 void LedSample::drawFrame() {
-    if (LEDFrame < 1)
+    if (LEDFrame < 1 || LEDFrame > 8)
         return;
+    picPreview->setPicture(frameImage(LEDFrame));
+}
+
+// The eight frames are made once for the box's size and kept: a tick only
+// shows the next one, and costs next to nothing while the tab is hidden.
+QImage LedSample::frameImage(int frame) {
+    const QImage spriteSource = imglstSprite.image(frame);
+    const QImage maskSource = imglstMask.image(frame);
+    MadeFrame& made = m_frames[frame - 1];
+    if (made.size == picPreview->size() && made.sprite == spriteSource.cacheKey() &&
+        made.mask == maskSource.cacheKey())
+        return made.image;
+    made = {composeFrame(spriteSource, maskSource), picPreview->size(), spriteSource.cacheKey(),
+            maskSource.cacheKey()};
+    return made.image;
+}
+
+QImage LedSample::composeFrame(const QImage& spriteSource, const QImage& maskSource) const {
     // The mask's light grey marks where the LED background shows through.
-    QImage sprite = imglstSprite.image(LEDFrame).convertToFormat(QImage::Format_ARGB32);
-    const QImage mask = imglstMask.image(LEDFrame).convertToFormat(QImage::Format_RGB32);
+    QImage sprite = spriteSource.convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = maskSource.convertToFormat(QImage::Format_RGB32);
     const QRgb see = imglstMask.maskColour().rgb();
     for (int y = 0; y < sprite.height() && y < mask.height(); ++y)
         for (int x = 0; x < sprite.width() && x < mask.width(); ++x)
@@ -114,5 +132,5 @@ void LedSample::drawFrame() {
     p.drawImage((canvas.width() - sprite.width()) / 2, (canvas.height() - sprite.height()) / 2,
                 sprite);
     p.end();
-    picPreview->setPicture(canvas);
+    return canvas;
 }

@@ -3,7 +3,10 @@
 #include "core/Colour.h"
 #include "platform/ThreeD.h"
 
+#include <QImage>
 #include <QObject>
+
+#include <array>
 
 class ImageList;
 class PictureBox;
@@ -60,6 +63,17 @@ public:
     void drawFrame();
 
 private:
+    // A frame as shown, made for a box size from the two source images.
+    struct MadeFrame {
+        QImage image;
+        QSize size;
+        qint64 sprite = 0;
+        qint64 mask = 0;
+    };
+    QImage frameImage(int frame);
+    QImage composeFrame(const QImage& spriteSource, const QImage& maskSource) const;
+
     const ImageList& imglstMask;
     const ImageList& imglstSprite;
+    std::array<MadeFrame, 8> m_frames;
 };

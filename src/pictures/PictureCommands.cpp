@@ -166,6 +166,9 @@ void PictureCommands::openEditor() {
 // the drawing is not taken for stored.
 void PictureCommands::save() {
     const auto pointerOff = qScopeGuard(&HourglassOff);
+    // The question and the store read the library once between them.
+    editor.keepLibraryRead(true);
+    const auto readAfresh = qScopeGuard([this] { editor.keepLibraryRead(false); });
     if (name().isEmpty() && editor.PictureChanged) {
         askForName();
         return;
@@ -178,8 +181,7 @@ void PictureCommands::save() {
     if (askToSave(Prompts::Save) != MsgAnswer::Yes || nameRefused())
         return;
     HourglassOn();
-    const bool stored = editor.SavePictureEntry(editor.EncodePicture());
-    editor.LoadPictureNames();
+    const bool stored = editor.SavePictureEntryAndNames(editor.EncodePicture());
     if (stored)
         editor.PictureChanged = false;
     HourglassOff();

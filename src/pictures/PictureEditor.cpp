@@ -16,10 +16,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace {
 const QColor Black(0, 0, 0);
@@ -72,6 +75,16 @@ PictureEditor::PictureEditor(QWidget* page) : QObject(page) {
     QWidget::setTabOrder(SSApply, ssClear);
     QWidget::setTabOrder(ssClear, ssSave);
 
+    QAbstractItemModel* listed = cmbPicNames->model();
+    const auto forget = [this] {
+        m_listedKnown = false;
+    };
+    connect(listed, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(listed, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(listed, &QAbstractItemModel::dataChanged, this, forget);
+    connect(listed, &QAbstractItemModel::modelReset, this, forget);
+    connect(listed, &QAbstractItemModel::layoutChanged, this, forget);
+
     connect(picCreatePic, &PictureGridBox::mouseDown, this, &PictureEditor::gridPressed);
     connect(picCreatePic, &PictureGridBox::clicked, this, &PictureEditor::gridClicked);
 
@@ -90,6 +103,10 @@ void PictureEditor::DrawPictureGrid() {
 }
 
 void PictureEditor::picCreatePic_MouseDown(int, int, double X, double Y) {
+    toggleCell(X, Y, true);
+}
+
+void PictureEditor::toggleCell(double X, double Y, bool letEventsRun) {
     const int c = int(std::floor(X));
     const int r = int(std::floor(Y));
     const std::optional<QColor> drawn = picCreatePic->point(c + 0.5, r + 0.5);
@@ -100,7 +117,8 @@ void PictureEditor::picCreatePic_MouseDown(int, int, double X, double Y) {
         picCreatePic->fillRect(pictureCellRect(c, r), Black);
         grid.set(c, r, PicGrid::Lit);
     }
-    QCoreApplication::processEvents();
+    if (letEventsRun)
+        QCoreApplication::processEvents();
     picCreatePic->verticalLine(c + 0.9, Black);
     picCreatePic->verticalLine(c - 0.1, Black);
     picCreatePic->horizontalLine(r + 0.9, Black);
@@ -135,12 +153,15 @@ QString PictureEditor::EncodePicture() const {
     return ::EncodePicture(grid, pictureName());
 }
 
+// Pending events run once the column is drawn: each would repaint the grid,
+// and once a column keeps the window as lively as once a cell.
 void PictureEditor::DecodePictureColumn(const QString& columnLine, double column) {
     const int c = int(std::floor(column));
     for (int row : PictureColumnRows(columnLine)) {
         grid.set(c, row, PicGrid::Lit);
-        picCreatePic_MouseDown(0, 0, column, row);
+        toggleCell(column, row, false);
     }
+    QCoreApplication::processEvents();
 }
 
 QString PictureEditor::pictureName() const {
@@ -151,7 +172,41 @@ QString PictureEditor::libraryPath() const {
     return AddPath(programDirectory(), QStringLiteral("font.fnt"));
 }
 
+namespace {
+// What changes whenever a file is written or replaced: the file itself, its
+// size and its times of change, to the nanosecond. Empty when there is no file.
+QByteArray fileStamp(const QString& path) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+        return {};
+    const qint64 fields[] = {qint64(s.st_dev),          qint64(s.st_ino),
+                             qint64(s.st_size),         qint64(s.st_mtim.tv_sec),
+                             qint64(s.st_mtim.tv_nsec), qint64(s.st_ctim.tv_sec),
+                             qint64(s.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
+} // namespace
+
+void PictureEditor::keepLibraryRead(bool keep) {
+    m_keepLibrary = keep;
+    m_kept.reset();
+}
+
 std::optional<QString> PictureEditor::readLibrary() const {
+    if (!m_keepLibrary)
+        return readLibraryFile();
+    const QByteArray stamp = fileStamp(libraryPath());
+    if (m_kept && !stamp.isEmpty() && m_kept->stamp == stamp)
+        return m_kept->text;
+    std::optional<QString> text = readLibraryFile();
+    if (text && !stamp.isEmpty())
+        m_kept = KeptLibrary{stamp, *text};
+    else
+        m_kept.reset();
+    return text;
+}
+
+std::optional<QString> PictureEditor::readLibraryFile() const {
     const QString& quote = globals().Quote;
     const QString fileName = quote + QStringLiteral("FONT.FNT") + quote;
     QString fileText;
@@ -179,12 +234,21 @@ std::optional<QString> PictureEditor::readLibrary() const {
 }
 
 void PictureEditor::LoadPictureNames() {
-    const std::optional<QString> library = readLibrary();
-    if (!library)
-        return;
+    if (const std::optional<QString> library = readLibrary())
+        listNames(*library);
+}
+
+// A long list costs far more to refill than to compare, and a save that
+// replaced an entry leaves the names as they were.
+void PictureEditor::listNames(const QString& library) {
     const QString text = pictureName();
-    cmbPicNames->clear();
-    cmbPicNames->addItems(LibraryPictureNames(*library));
+    const QStringList names = LibraryPictureNames(library);
+    if (!m_listedKnown || names != m_listedNames) {
+        cmbPicNames->clear();
+        cmbPicNames->addItems(names);
+        m_listedNames = names;
+        m_listedKnown = true;
+    }
     cmbPicNames->setCurrentIndex(-1);
     cmbPicNames->setEditText(text);
 }
@@ -199,7 +263,7 @@ QString PictureEditor::GetPictureData() {
     return library ? LibraryPictureData(*library, pictureName()) : QString();
 }
 
-// Each lit cell lets pending events run, and one of them may start another
+// Each column lets pending events run, and one of them may start another
 // load (a repaint, a name picked from the list). Two loads never interleave:
 // the later one waits, the running one gives way at its next column, and the
 // waiting one then starts over on a fresh grid with the name the box holds by
@@ -252,17 +316,32 @@ void PictureEditor::loadPictureOnce() {
 }
 
 bool PictureEditor::SavePictureEntry(const QString& entryText) {
+    return storeEntry(entryText).has_value();
+}
+
+bool PictureEditor::SavePictureEntryAndNames(const QString& entryText) {
+    const std::optional<QString> saved = storeEntry(entryText);
+    if (!saved) {
+        LoadPictureNames();
+        return false;
+    }
+    listNames(LibraryText(*saved));
+    return true;
+}
+
+std::optional<QString> PictureEditor::storeEntry(const QString& entryText) {
     const std::optional<QString> library = readLibrary();
     if (!library)
-        return false;
+        return std::nullopt;
+    // The text as the file now holds it: every character 8 bits.
     const QString saved = LibraryWithEntry(*library, pictureName(), entryText);
     if (writeTextFileAtomic(libraryPath(), saved))
-        return true;
+        return QtPrivate::isLatin1(saved) ? saved : fromEightBit(toEightBit(saved));
     const QString& quote = globals().Quote;
     MsgBox(QStringLiteral("The picture could not be saved: the font file ") + quote +
                QStringLiteral("FONT.FNT") + quote + QStringLiteral(" in the ") +
                programDirectory() +
                QStringLiteral(" directory could not be written. The file has not been changed."),
            MsgStyle::Exclamation, QStringLiteral("Font File Not Saved"));
-    return false;
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -59,7 +60,8 @@ public:
 
     // The entry text of the grid under the name in the name box.
     QString EncodePicture() const;
-    // Lights the cells of a column line through the toggle.
+    // Lights the cells of a column line through the toggle, then lets pending
+    // events run.
     void DecodePictureColumn(const QString& columnLine, double column);
 
     // Library access; each names the entry by the text of the name box.
@@ -73,6 +75,13 @@ public:
     void LoadPicture();
     // Replaces the entry of the name or appends it; false when nothing was stored.
     bool SavePictureEntry(const QString& entryText);
+    // SavePictureEntry, then LoadPictureNames from the text just written
+    // instead of reading it back.
+    bool SavePictureEntryAndNames(const QString& entryText);
+
+    // Between true and false (one command), the library is read once and read
+    // again only when the file has changed since.
+    void keepLibraryRead(bool keep);
 
     // A picture is being drawn into the grid from the library.
     bool pictureLoading() const { return m_loading; }
@@ -90,11 +99,32 @@ private:
     QString libraryPath() const;
     // The library text, or nothing after telling the user why it could not be read.
     std::optional<QString> readLibrary() const;
+    std::optional<QString> readLibraryFile() const;
     void loadPictureOnce();
+    // The library text after storing the entry, or nothing after telling the
+    // user why it was not stored.
+    std::optional<QString> storeEntry(const QString& entryText);
+    // The name box's list from a library text; refilled only when it differs
+    // from the names the box already lists.
+    void listNames(const QString& library);
+    // The cell under (X, Y) toggled by its drawn colour and its grid lines
+    // drawn again; pending events run in between when asked to.
+    void toggleCell(double X, double Y, bool letEventsRun);
     void gridPressed(int button, int shift, double x, double y);
     void gridClicked();
 
     bool m_loading = false;
     bool m_loadWaiting = false;
     bool m_pressHeldOff = false;
+    // The library as keepLibraryRead keeps it: the text and the file's state
+    // before it was read.
+    struct KeptLibrary {
+        QByteArray stamp;
+        QString text;
+    };
+    bool m_keepLibrary = false;
+    mutable std::optional<KeptLibrary> m_kept;
+    // The names last put in the box's list; unknown once anything else changes it.
+    QStringList m_listedNames;
+    bool m_listedKnown = false;
 };

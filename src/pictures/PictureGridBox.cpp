@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 PictureGridBox::PictureGridBox(QSize pixels, QWidget* parent)
@@ -23,13 +24,22 @@ QPoint PictureGridBox::pixelAt(double x, double y) const {
     return QPoint(int(std::floor(x * pixelsPerUnitX())), int(std::floor(y * pixelsPerUnitY())));
 }
 
+// A load fills hundreds of small rectangles: they are written straight into
+// the image's rows, which a painter would do alike at many times the cost.
+// The whole box is marked for repainting, as a grid line crosses it anyway:
+// a region of many thin strips costs more to keep than the box to paint.
 void PictureGridBox::fillPixels(const QRect& pixels, const QColor& colour) {
     const QRect clipped = pixels & m_image.rect();
     if (clipped.isEmpty())
         return;
-    QPainter painter(&m_image);
-    painter.fillRect(clipped, colour);
-    update(clipped);
+    const QRgb value = colour.rgb();
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + clipped.left();
+        std::fill(row, row + clipped.width(), value);
+    }
+    update();
 }
 
 void PictureGridBox::verticalLine(double x, const QColor& colour) {
@@ -62,7 +72,8 @@ std::optional<QColor> PictureGridBox::point(double x, double y) const {
 
 void PictureGridBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), backColor());
+    if (!m_image.rect().contains(event->rect()))
+        painter.fillRect(event->rect(), backColor());
     painter.drawImage(event->rect().topLeft(), m_image, event->rect());
 }
 

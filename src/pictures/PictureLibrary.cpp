@@ -1,5 +1,9 @@
 #include "pictures/PictureLibrary.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr QStringView CrLf = u"\r\n";
 
@@ -14,9 +18,11 @@ public:
             return false;
         m_start = m_next;
         const char16_t* chars = m_text.utf16();
-        qsizetype end = m_start;
-        while (end < size && (chars[end] != u'\r' || end + 1 == size || chars[end + 1] != u'\n'))
-            ++end;
+        qsizetype end = m_text.indexOf(u'\r', m_start);
+        while (end >= 0 && (end + 1 == size || chars[end + 1] != u'\n'))
+            end = m_text.indexOf(u'\r', end + 1);
+        if (end < 0)
+            end = size;
         line = m_text.mid(m_start, end - m_start);
         m_next = qMin(end + CrLf.size(), size);
         return true;
@@ -35,18 +41,24 @@ private:
     qsizetype m_next = 0;
 };
 
-// 0-based start of the entry's name line, -1 when absent.
+// A line starts at the text's start and after every CR LF.
+bool lineStartsAt(QStringView text, qsizetype at) {
+    return at == 0 || (at >= 2 && text.mid(at - 2, 2) == CrLf);
+}
+
+// 0-based start of the entry's name line, -1 when absent. The name is looked
+// for as text and each place checked for being a whole line that is the
+// first line or follows an empty one: the first such place is the first
+// name line of that name, found without walking the lines before it.
 qsizetype findEntry(QStringView text, QStringView name) {
-    LineCursor lines(text);
-    bool afterEmpty = true;
-    while (lines.next()) {
-        if (lines.line.isEmpty()) {
-            afterEmpty = true;
-            continue;
-        }
-        if (afterEmpty && lines.line == name)
-            return lines.start();
-        afterEmpty = false;
+    if (name.isEmpty() || name.contains(CrLf))
+        return -1;
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        const bool wholeLine =
+            lineStartsAt(text, at) && (end == text.size() || text.mid(end, 2) == CrLf);
+        if (wholeLine && (at == 0 || lineStartsAt(text, at - 2)))
+            return at;
     }
     return -1;
 }
@@ -63,17 +75,33 @@ qsizetype entryEnd(QStringView text, qsizetype start) {
 
 // Every CR is followed by LF and every LF follows a CR, and the text ends
 // with a line end: the lines already end with CR LF.
+// Every read of a long library runs through it, eight characters at a time
+// where the processor can: each LF must follow a CR and each CR precede an LF.
 bool endsLinesWithCrLf(QStringView text) {
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
-    bool afterCr = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i];
-        if (afterCr != (c == u'\n'))
-            return false;
-        afterCr = c == u'\r';
+    if (size == 0)
+        return true;
+    if (chars[0] == u'\n' || chars[size - 1] != u'\n')
+        return false;
+    qsizetype i = 1;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    __m128i mismatch = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i - 1));
+        mismatch = _mm_or_si128(
+            mismatch, _mm_xor_si128(_mm_cmpeq_epi16(here, lf), _mm_cmpeq_epi16(before, cr)));
     }
-    return !afterCr && (size == 0 || chars[size - 1] == u'\n');
+    if (_mm_movemask_epi8(mismatch) != 0)
+        return false;
+#endif
+    for (; i < size; ++i)
+        if ((chars[i] == u'\n') != (chars[i - 1] == u'\r'))
+            return false;
+    return true;
 }
 } // namespace
 
@@ -98,23 +126,66 @@ QString LibraryText(const QString& fileText) {
     return text;
 }
 
+namespace {
+// 0-based position of the CR LF that ends the line starting at `from`, or the
+// text's size for a last line without one.
+qsizetype lineEnd(QStringView text, qsizetype from) {
+    LineCursor lines(text, from);
+    lines.next();
+    return lines.start() + lines.line.size();
+}
+
+// Just after the first CR LF CR LF at or after `from`, -1 when there is none:
+// there an empty line has ended. Eight places are tried at a time where the
+// processor can, as a long library has few of them among many short lines.
+qsizetype afterEmptyLine(QStringView text, qsizetype from) {
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const auto at = [chars](qsizetype k) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + k));
+    };
+    for (; i + 11 <= size; i += 8) {
+        const __m128i found = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi16(at(i), cr), _mm_cmpeq_epi16(at(i + 1), lf)),
+            _mm_and_si128(_mm_cmpeq_epi16(at(i + 2), cr), _mm_cmpeq_epi16(at(i + 3), lf)));
+        if (const int mask = _mm_movemask_epi8(found))
+            return i + __builtin_ctz(unsigned(mask)) / 2 + 4;
+    }
+#endif
+    for (; i + 4 <= size; ++i)
+        if (chars[i] == u'\r' && chars[i + 1] == u'\n' && chars[i + 2] == u'\r' &&
+            chars[i + 3] == u'\n')
+            return i + 4;
+    return -1;
+}
+} // namespace
+
+// The lines after empty ones are found by their CR LF CR LF, without walking
+// the lines of every entry.
 QStringList LibraryPictureNames(const QString& libraryText) {
     QStringList names;
-    LineCursor lines(libraryText);
-    if (!lines.next())
+    const QStringView text(libraryText);
+    const qsizetype size = text.size();
+    if (size == 0)
         return names;
-    bool afterEmpty = lines.line.isEmpty();
-    if (lines.line.size() > 1)
-        names.append(lines.line.toString());
-    while (lines.next()) {
-        if (lines.line.isEmpty()) {
-            afterEmpty = true;
-        } else if (afterEmpty) {
-            afterEmpty = false;
-            if (lines.line.size() > 1 && !lines.isLast())
-                names.append(lines.line.toString());
-        }
-    }
+    const qsizetype firstEnd = lineEnd(text, 0);
+    if (firstEnd > 1)
+        names.append(text.left(firstEnd).toString());
+    const auto afterRun = [&](qsizetype start) {
+        const qsizetype end = lineEnd(text, start);
+        const bool last = end + 2 >= size;
+        if (end - start > 1 && !last)
+            names.append(text.mid(start, end - start).toString());
+    };
+    if (firstEnd == 0 && size > 2)
+        afterRun(2);
+    for (qsizetype start = afterEmptyLine(text, 0); start >= 0 && start < size;
+         start = afterEmptyLine(text, start - 2))
+        afterRun(start);
     return names;
 }
 

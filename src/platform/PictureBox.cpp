@@ -3,18 +3,37 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+// The box paints every one of its pixels over its back colour, so what lies
+// behind it need not be painted first.
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_back.alpha() == 255);
 }
 
 void PictureBox::setBackColor(const QColor& colour) {
     m_back = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_back.alpha() == 255);
     update();
 }
 
 void PictureBox::setPicture(const QImage& picture) {
+    m_make = {};
     m_picture = picture;
     update();
+}
+
+void PictureBox::setPictureLater(std::function<QImage()> make) {
+    m_make = std::move(make);
+    m_picture = QImage();
+    update();
+}
+
+const QImage& PictureBox::picture() const {
+    if (m_make) {
+        m_picture = m_make();
+        m_make = {};
+    }
+    return m_picture;
 }
 
 void PictureBox::setBorder(bool border) {
@@ -47,9 +66,12 @@ int PictureBox::shiftState(Qt::KeyboardModifiers modifiers) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), m_back);
-    if (!m_picture.isNull())
-        p.drawImage(0, 0, m_picture);
+    // An opaque picture that covers the whole box hides the back colour.
+    const QImage& shown = picture();
+    if (shown.isNull() || shown.hasAlphaChannel() || !shown.rect().contains(rect()))
+        p.fillRect(rect(), m_back);
+    if (!shown.isNull())
+        p.drawImage(0, 0, shown);
     if (m_border) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

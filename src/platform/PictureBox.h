@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // A picture box: a background colour with an optional picture at its top-left
 // corner. Mouse events report the button, the shift state in the classic form
 // (1 Shift, 2 Ctrl, 4 Alt) and the position in pixels; a press released over
@@ -15,7 +17,10 @@ public:
     void setBackColor(const QColor& colour);
     QColor backColor() const { return m_back; }
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
+    // The picture is made when it is first painted or asked for: a box that
+    // stays hidden at start-up costs nothing then.
+    void setPictureLater(std::function<QImage()> make);
+    const QImage& picture() const;
     void setBorder(bool border);
 
     // Classic button numbers: 1 left, 2 right, 4 middle.
@@ -38,7 +43,8 @@ protected:
 
 private:
     QColor m_back{192, 192, 192};
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_make;
     bool m_border = false;
     bool m_pressed = false;
 };

@@ -1,12 +1,91 @@
 #include "platform/Toolbar.h"
 
+#include <QFont>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
+
+namespace {
+
+// A button that paints from a picture of itself, made again only when its
+// look changes: whatever moves behind the toolbar has the buttons repainted
+// at every step, and the style's drawing costs far more than the picture.
+class ToolbarButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const Look look{int(option.state),
+                        option.rect.size(),
+                        option.text,
+                        option.icon.cacheKey(),
+                        option.iconSize,
+                        int(option.toolButtonStyle),
+                        int(option.features),
+                        int(option.subControls),
+                        int(option.activeSubControls),
+                        int(option.arrowType),
+                        option.palette.cacheKey(),
+                        option.font,
+                        devicePixelRatio(),
+                        style()};
+        if (!(look == m_look) || m_picture.isNull()) {
+            m_picture = QPixmap(option.rect.size() * look.ratio);
+            m_picture.setDevicePixelRatio(look.ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter painter(&m_picture);
+            style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+            painter.end();
+            m_look = look;
+            // A style that fills the whole button spares the repaint of what
+            // lies behind it.
+            const QImage drawn = m_picture.toImage();
+            bool opaque = true;
+            for (int y = 0; y < drawn.height() && opaque; ++y)
+                for (int x = 0; x < drawn.width() && opaque; ++x)
+                    opaque = qAlpha(drawn.pixel(x, y)) == 255;
+            // A button that turns see-through was painted without what lies
+            // behind it this time: once more, with it.
+            if (!opaque && testAttribute(Qt::WA_OpaquePaintEvent))
+                update();
+            setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        }
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    struct Look {
+        int state = 0;
+        QSize size;
+        QString text;
+        qint64 icon = 0;
+        QSize iconSize;
+        int buttonStyle = 0;
+        int features = 0;
+        int subControls = 0;
+        int activeSubControls = 0;
+        int arrow = 0;
+        qint64 palette = 0;
+        QFont font;
+        qreal ratio = 1;
+        const QStyle* style = nullptr;
+        bool operator==(const Look&) const = default;
+    };
+    Look m_look;
+    QPixmap m_picture;
+};
+
+} // namespace
 
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {}
 
 void Toolbar::addButton(const QString& caption, const QString& toolTip, const QPixmap& image) {
-    auto* b = new QToolButton(this);
+    auto* b = new ToolbarButton(this);
     const int index = int(m_buttons.size()) + 1;
     b->setObjectName(QStringLiteral("tbarMain(%1)").arg(index));
     b->setText(caption);

@@ -45,7 +45,11 @@ ControlPad::ControlPad(QWidget* page) : QObject(page) {
         box->setObjectName(QStringLiteral("picControl(%1)").arg(k));
         box->setGeometry(pressedRects[k]);
         box->setBackColor(QColor(192, 192, 192));
-        box->setPicture(k == 0 ? artwork::controlPad() : artwork::pressedImage(k));
+        // A pressed image is first needed by its first press.
+        if (k == 0)
+            box->setPicture(artwork::controlPad());
+        else
+            box->setPictureLater([k] { return artwork::pressedImage(k); });
         box->setVisible(k == 0);
         if (k > 0)
             box->raise();

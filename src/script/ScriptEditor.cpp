@@ -292,9 +292,10 @@ void ScriptEditor::picControl_Click(int) {
 
     const int pos = insertionPoint();
     const int row = pos != 0 ? pos + 1 : lvwScript->count() + 1;
-    lvwScript->insertItem(row, entry, CurrentFunction);
+    // The row goes in with its colour: a change to a row once in the list
+    // has the whole list laid out again.
+    lvwScript->insertItem(row, entry, CurrentFunction, QString::number(btnColour->color()));
     lvwScript->setCurrentRow(row);
-    lvwScript->setItemTag(row, QString::number(btnColour->color()));
     BuildScriptLine(currentItem(), btnColour->color(), txtDelay->text(), txtStartSpace->text(),
                     txtEndSpace->text(), txtDisplay->text());
     lvwScript->setCurrentRow(lvwScript->count());
