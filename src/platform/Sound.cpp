@@ -1,23 +1,24 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
+#include "platform/SoundModule.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace {
-// One player for the whole program, like the platform's single sound channel:
-// a new sound replaces the one that is playing.
-QSoundEffect* player() {
-    static QSoundEffect* effect = nullptr;
-    if (!effect && QCoreApplication::instance())
-        effect = new QSoundEffect(QCoreApplication::instance());
-    return effect;
+// Loaded once, on the first sound; without the module nothing plays.
+PlayWaveFunction soundModule() {
+    static const PlayWaveFunction play = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + u'/' +
+                        QStringLiteral(LUMETTA_SOUND_MODULE));
+        const auto entry = reinterpret_cast<PlayWaveFunction>(module.resolve(PlayWaveEntry));
+        if (!entry)
+            qWarning("No sounds: %s", qPrintable(module.errorString()));
+        return entry;
+    }();
+    return play;
 }
 
 quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
@@ -25,16 +26,6 @@ quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
     for (int i = size - 1; i >= 0; --i)
         value = (value << 8) | quint8(bytes[at + i]);
     return value;
-}
-
-bool waitUntil(QSoundEffect* effect, auto done, int milliseconds) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired()) {
-        if (effect->status() == QSoundEffect::Error)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    }
-    return done();
 }
 } // namespace
 
@@ -80,20 +71,8 @@ bool PlaySoundFile(const QString& path, SoundMode mode) {
     const QFileInfo info(path);
     if (!info.isFile() || !IsPlayableWave(path))
         return false;
-    QSoundEffect* effect = player();
-    if (!effect)
+    if (!QCoreApplication::instance())
         return false;
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    if (!waitUntil(
-            effect, [effect] { return effect->status() == QSoundEffect::Ready; }, 2000))
-        return false;
-    // Without an audio device nothing can start; that is no error.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return false;
-    effect->play();
-    if (mode == SoundMode::Sync)
-        waitUntil(
-            effect, [effect] { return !effect->isPlaying(); }, 30000);
-    return true;
+    const PlayWaveFunction play = soundModule();
+    return play && play(info.absoluteFilePath(), mode == SoundMode::Sync);
 }
