@@ -25,7 +25,9 @@ QFont ClassicFont(double pointSize, bool bold) {
     font.setBold(bold);
     // The classic face is a bitmap face about a twentieth narrower than
     // Arial's metrics at these sizes, and the captions were sized for it.
-    if (arialWide().contains(QFontInfo(font).family()))
-        font.setStretch(95);
-    return font;
+    // Matched narrowed, the face loaded to learn the family is the one the
+    // font then draws with; the width does not change which family stands in.
+    QFont narrowed = font;
+    narrowed.setStretch(95);
+    return arialWide().contains(QFontInfo(narrowed).family()) ? narrowed : font;
 }

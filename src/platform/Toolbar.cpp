@@ -7,6 +7,8 @@
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // A button that paints from a picture of itself, made again only when its
@@ -44,11 +46,14 @@ protected:
             m_look = look;
             // A style that fills the whole button spares the repaint of what
             // lies behind it.
-            const QImage drawn = m_picture.toImage();
+            const QImage drawn =
+                m_picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             bool opaque = true;
-            for (int y = 0; y < drawn.height() && opaque; ++y)
-                for (int x = 0; x < drawn.width() && opaque; ++x)
-                    opaque = qAlpha(drawn.pixel(x, y)) == 255;
+            for (int y = 0; y < drawn.height() && opaque; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+                opaque = std::all_of(line, line + drawn.width(),
+                                     [](QRgb pixel) { return qAlpha(pixel) == 255; });
+            }
             // A button that turns see-through was painted without what lies
             // behind it this time: once more, with it.
             if (!opaque && testAttribute(Qt::WA_OpaquePaintEvent))
