@@ -32,9 +32,11 @@ QVariant ListItemModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return it.text;
     case Qt::DecorationRole:
-        if (it.icon >= 1 && it.icon <= m_icons.size())
-            return m_icons[it.icon - 1];
-        return {};
+        if (it.icon < 1 || it.icon > m_icons.size())
+            return {};
+        if (m_icons[it.icon - 1].isNull())
+            m_icons[it.icon - 1] = m_images.masked(it.icon);
+        return m_icons[it.icon - 1];
     case Qt::UserRole:
         return it.tag;
     default:
@@ -43,10 +45,8 @@ QVariant ListItemModel::data(const QModelIndex& index, int role) const {
 }
 
 void ListItemModel::setIcons(const ImageList* images) {
-    m_icons.clear();
-    if (images)
-        for (int k = 1; k <= images->count(); ++k)
-            m_icons.append(images->masked(k));
+    m_images = images ? *images : ImageList({}, {});
+    m_icons = QList<QPixmap>(m_images.count());
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1), {Qt::DecorationRole});
 }

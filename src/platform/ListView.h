@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/ImageList.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QListView>
 #include <QPixmap>
 
 #include <memory>
-
-class ImageList;
 
 // One row of a ListView: its text, the number of its small icon in the
 // list's image list (0 for none) and a hidden text for the program's own use.
@@ -54,7 +54,10 @@ private:
 
     QList<Row> m_rows;
     QList<std::shared_ptr<const ListItemSource>> m_sources;
-    QList<QPixmap> m_icons; // icon k at k - 1
+    // A copy of the view's image list; icon k, at k - 1, is made when a row
+    // first shows it.
+    ImageList m_images{{}, {}};
+    mutable QList<QPixmap> m_icons;
 };
 
 // A list view with small icons, one row per item and several rows selectable.

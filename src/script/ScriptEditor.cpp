@@ -38,8 +38,9 @@ PictureButton* moveButton(QWidget* page, const char* name, QRect rect, artwork::
 ScriptEditor::ScriptEditor(SharedServices services, ImageList& icons, QTimer& tmrHelp,
                            const ScriptMenu& menu, QWidget* page)
     : QObject(page), services(services), tmrHelp(tmrHelp) {
+    // The list is empty at first: an icon is first needed by its first entry.
     for (int k = 1; k <= 11; ++k)
-        icons.add(artwork::entryIcon(k));
+        icons.addLater([k] { return artwork::entryIcon(k); });
 
     pad = new ControlPad(page);
     connect(pad, &ControlPad::mouseDown, this, &ScriptEditor::picControl_MouseDown);
