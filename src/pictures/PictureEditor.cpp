@@ -20,8 +20,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStringList>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -246,13 +249,20 @@ void PictureEditor::LoadPictureNames() {
 }
 
 namespace {
-bool sameNames(const QList<QByteArrayView>& names, const QStringList& listed) {
-    if (names.size() != listed.size())
-        return false;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        if (QLatin1StringView(names[i]) != listed[i])
-            return false;
-    return true;
+// The names one after another, each ended by LF, which no line of a library
+// text holds.
+QByteArray joinedNames(const QList<QByteArrayView>& names) {
+    qsizetype size = 0;
+    for (QByteArrayView name : names)
+        size += name.size() + 1;
+    QByteArray joined(size, Qt::Uninitialized);
+    char* out = joined.data();
+    for (QByteArrayView name : names) {
+        std::memcpy(out, name.data(), size_t(name.size()));
+        out += name.size();
+        *out++ = '\n';
+    }
+    return joined;
 }
 } // namespace
 
@@ -261,14 +271,15 @@ bool sameNames(const QList<QByteArrayView>& names, const QStringList& listed) {
 void PictureEditor::listNames(const QByteArray& library) {
     const QString text = pictureName();
     const QList<QByteArrayView> names = LibraryPictureNames(library);
-    if (!m_listedKnown || !sameNames(names, m_listedNames)) {
+    QByteArray joined = joinedNames(names);
+    if (!m_listedKnown || joined != m_listedNames) {
         QStringList listed;
         listed.reserve(names.size());
         for (QByteArrayView name : names)
             listed.append(QString::fromLatin1(name));
         cmbPicNames->clear();
         cmbPicNames->addItems(listed);
-        m_listedNames = listed;
+        m_listedNames = std::move(joined);
         m_listedKnown = true;
     }
     cmbPicNames->setCurrentIndex(-1);
@@ -346,7 +357,7 @@ bool PictureEditor::SavePictureEntryAndNames(const QString& entryText) {
         LoadPictureNames();
         return false;
     }
-    listNames(LibraryText(*saved));
+    listNames(*saved);
     return true;
 }
 
@@ -354,9 +365,12 @@ std::optional<QByteArray> PictureEditor::storeEntry(const QString& entryText) {
     const std::optional<QByteArray> library = readLibrary();
     if (!library)
         return std::nullopt;
-    QByteArray saved = LibraryWithEntry(*library, libraryName(), toEightBit(entryText));
+    const QByteArray entry = toEightBit(entryText);
+    const QByteArray saved = LibraryWithEntry(*library, libraryName(), entry);
+    // Storing an entry whose lines all end with CR LF leaves every line of the
+    // library so ended, which spares a long library a second pass.
     if (writeFileBytesAtomic(libraryPath(), saved))
-        return saved;
+        return LibraryText(entry) == entry ? saved : LibraryText(saved);
     const QString& quote = globals().Quote;
     MsgBox(QStringLiteral("The picture could not be saved: the font file ") + quote +
                QStringLiteral("FONT.FNT") + quote + QStringLiteral(" in the ") +

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -124,7 +123,8 @@ private:
     };
     bool m_keepLibrary = false;
     mutable std::optional<KeptLibrary> m_kept;
-    // The names last put in the box's list; unknown once anything else changes it.
-    QStringList m_listedNames;
+    // The names last put in the box's list, each ended by LF; unknown once
+    // anything else changes the list.
+    QByteArray m_listedNames;
     bool m_listedKnown = false;
 };

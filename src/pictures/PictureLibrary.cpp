@@ -1,5 +1,7 @@
 #include "pictures/PictureLibrary.h"
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -48,6 +50,35 @@ bool lineStartsAt(QByteArrayView text, qsizetype at) {
     return at == 0 || crLfAt(text, at - 2);
 }
 
+// 0-based position of the needle at or after `from`, -1 when absent. A long
+// library is searched sixteen places at a time where the processor can: only
+// where both the needle's first and last bytes match are the bytes between
+// compared.
+qsizetype indexOf(QByteArrayView text, QByteArrayView needle, qsizetype from) {
+    const qsizetype n = needle.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    if (n >= 2) {
+        const char* chars = text.data();
+        const __m128i first = _mm_set1_epi8(needle.front());
+        const __m128i last = _mm_set1_epi8(needle.back());
+        for (; i + n - 1 + 16 <= text.size(); i += 16) {
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+            const __m128i ends =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i + n - 1));
+            auto mask = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+            for (; mask != 0; mask &= mask - 1) {
+                const qsizetype at = i + __builtin_ctz(mask);
+                if (std::memcmp(chars + at + 1, needle.data() + 1, size_t(n - 2)) == 0)
+                    return at;
+            }
+        }
+    }
+#endif
+    return text.indexOf(needle, i);
+}
+
 // 0-based start of the entry's name line, -1 when absent. The name is looked
 // for as text and each place checked for being a whole line that is the
 // first line or follows an empty one: the first such place is the first
@@ -55,7 +86,7 @@ bool lineStartsAt(QByteArrayView text, qsizetype at) {
 qsizetype findEntry(QByteArrayView text, QByteArrayView name) {
     if (name.isEmpty() || name.contains(CrLf))
         return -1;
-    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+    for (qsizetype at = indexOf(text, name, 0); at >= 0; at = indexOf(text, name, at + 1)) {
         const qsizetype end = at + name.size();
         const bool wholeLine = lineStartsAt(text, at) && (end == text.size() || crLfAt(text, end));
         if (wholeLine && (at == 0 || lineStartsAt(text, at - 2)))
