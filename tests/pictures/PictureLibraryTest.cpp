@@ -42,9 +42,36 @@ TEST(LibraryText, EndsEveryLineWithCrLf) {
         {"ab\r1\r0001", "ab\r\n1\r\n0001\r\n"},
         {"\r\n\r\n", "\r\n\r\n"},
         {"a\r\r\nb", "a\r\n\r\nb\r\n"},
+        {"a\n\rb", "a\r\n\r\nb\r\n"},
+        {"a\r\n\nb", "a\r\n\r\nb\r\n"},
+        {"\nab\r\n", "\r\nab\r\n"},
+        {"ab\r", "ab\r\n"},
+        {"\r", "\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LibraryText(QByteArray(c.file)), QByteArray(c.library)) << c.file;
+}
+
+// A long file is checked many bytes at a time: a lone line end or a missing
+// last one is found wherever it lies.
+TEST(LibraryText, FindsAHandEditedLineEndAnywhereInALongFile) {
+    QByteArray library;
+    for (int line = 0; line < 9; ++line)
+        library += QByteArray(1 + line * 3, char('a' + line)) + "\r\n";
+    EXPECT_EQ(LibraryText(library), library);
+    EXPECT_EQ(LibraryText(library.chopped(2)), library);
+    EXPECT_EQ(LibraryText(library.chopped(1)), library);
+    for (qsizetype at = 0; at <= library.size(); ++at) {
+        if (at > 0 && library[at - 1] == '\r')
+            continue;
+        for (const char* lone : {"\n", "\r"}) {
+            QByteArray file = library;
+            QByteArray expected = library;
+            file.insert(at, lone);
+            expected.insert(at, "\r\n");
+            EXPECT_EQ(LibraryText(file), expected) << at << (lone[0] == '\n' ? " LF" : " CR");
+        }
+    }
 }
 
 struct NamesCase {
@@ -120,6 +147,56 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"LastLineName", "ab\r\n1\r\n0001\r\n\r\nlast", "last", 16}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Names of every length from 4 to 35, so that their lines begin at every place
+// of the many-byte steps in which a long library is searched. All begin and
+// end alike; of each length the first two differ from the third only just
+// after its first byte and just before its last. Runs of empty lines of
+// different lengths come between them.
+QByteArray manyNames(QByteArrayList& names) {
+    QByteArray library;
+    int entry = 0;
+    for (int length = 4; length <= 35; ++length) {
+        const QByteArray alike = "p" + QByteArray(length - 2, 'x') + "q";
+        QByteArray lastDiffers = alike;
+        lastDiffers[length - 2] = 'y';
+        QByteArray firstDiffers = alike;
+        firstDiffers[1] = 'y';
+        for (const QByteArray& name : {lastDiffers, firstDiffers, alike}) {
+            library += QByteArray(1 + entry % 3, '\n') + name + "\r\n1\r\n000" +
+                       QByteArray::number(entry % 10) + "\r\n";
+            names.append(name);
+            ++entry;
+        }
+    }
+    return LibraryText(library);
+}
+
+TEST(LibraryPictureNames, ListsNamesAfterEmptyLinesWhereverTheyLie) {
+    QByteArrayList names;
+    const QByteArray library = manyNames(names);
+    ASSERT_EQ(names.size(), 96);
+    EXPECT_EQ(namesIn(library), names);
+}
+
+TEST(FindLibraryEntry, FindsEachOfNamesAlikeWhereverItLies) {
+    QByteArrayList names;
+    const QByteArray library = manyNames(names);
+    for (qsizetype entry = 0; entry < names.size(); ++entry) {
+        const QByteArray& name = names[entry];
+        const qsizetype position = FindLibraryEntry(library, name);
+        ASSERT_GT(position, 0) << name.constData();
+        const QByteArray emptyLines = entry == 0 ? "\r\n" : "\r\n\r\n";
+        EXPECT_EQ(
+            library.mid(position - 1 - emptyLines.size(), emptyLines.size() + name.size() + 2),
+            emptyLines + name + "\r\n")
+            << name.constData();
+        EXPECT_EQ(LibraryPictureData(library, name), "000" + QByteArray::number(entry % 10) + "\r")
+            << name.constData();
+    }
+    EXPECT_EQ(FindLibraryEntry(library, "p" + QByteArray(40, 'x') + "q"), 0);
+    EXPECT_EQ(FindLibraryEntry(library, names.constLast() + "q"), 0);
+}
+
 TEST(FindLibraryEntry, FindsAnEntryBeyondThe16BitLimit) {
     const QByteArray library = longLibrary();
     const qsizetype position = FindLibraryEntry(library, "far");
@@ -157,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"WrongWidthLines", "\r\nab\r\n2\r\n01\r\n000002\r\n\r\n", "ab", "01\r000002\r"},
         DataCase{"NameLineAlone", "\r\nab\r\n\r\ncd\r\n1\r\n0004\r\n", "ab", ""},
         DataCase{"FirstOfTwo", "\r\nab\r\n1\r\n0001\r\n\r\nab\r\n1\r\n0002\r\n", "ab", "0001\r"},
+        DataCase{"LowerCaseKept", "\r\nab\r\n2\r\n00ff\r\n0F0f\r\n", "ab", "00ff\r0F0f\r"},
         DataCase{"TwentyColumns",
                  "\r\nwide\r\n20\r\n0001\r\n0002\r\n0003\r\n0004\r\n0005\r\n0006\r\n0007\r\n"
                  "0008\r\n0009\r\n000A\r\n000B\r\n000C\r\n000D\r\n000E\r\n000F\r\n0010\r\n"
@@ -188,7 +266,10 @@ TEST_P(LibraryWithEntryTest, ReplacesTheEntryOrAppendsIt) {
     const SaveCase& c = GetParam();
     const QByteArray name(c.name);
     const QByteArray entry = "\r\n" + name + "\r\n1\r\n0F0F\r\n";
-    EXPECT_EQ(LibraryWithEntry(text(c.file), name, entry), QByteArray(c.saved));
+    const QByteArray saved = LibraryWithEntry(text(c.file), name, entry);
+    EXPECT_EQ(saved, QByteArray(c.saved));
+    // The editor relies on this to list the names without a pass to mend line ends.
+    EXPECT_EQ(LibraryText(saved), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
