@@ -6,7 +6,6 @@
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "core/Units.h"
-#include "mainwindow/HelpBalloon.h"
 #include "mainwindow/LogoStrip.h"
 #include "mainwindow/PreferencesTab.h"
 #include "mainwindow/Startup.h"
@@ -19,6 +18,7 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Toolbar.h"
+#include "script/HelpBalloon.h"
 #include "script/ScriptEditor.h"
 
 #include <QCloseEvent>
@@ -83,19 +83,45 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     buildPopupMenu();
     buildTimers();
 
-    script = new ScriptEditor(*this, mainPage);
-    help = new HelpBalloon(*this);
-    pictures = new PictureEditor(*this, mainPage);
-    options = new OptionsTab(*this, optionsPage);
-    preferences = new PreferencesTab(*this, preferencesPage);
-    commands = new ProjectCommands(*this);
-    connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
-    connect(TabMain, &TabControl::tabClick, this, &FrmMain::tabMain_Click);
-    connect(tmrLumo, &QTimer::timeout, logo, &LogoStrip::tmrLumo_Timer);
-    connect(tmrLED, &QTimer::timeout, options, &OptionsTab::tmrLED_Timer);
+    const SharedServices services{doc, cmDlg};
+    script = new ScriptEditor(services, imglstScript, *tmrHelp,
+                              {mnuMain, mnuCut, mnuCopy, mnuPaste, mnuColor, mnuDelete}, mainPage);
+    help = new HelpBalloon(*script, *tmrHelp, *tmrMoreHelp,
+                           [this] { return preferences->optTipsOn->isChecked(); });
+    pictures = new PictureEditor(mainPage);
+    options = new OptionsTab(services, imglstMask, imglstSprite, optionsPage);
+    preferences = new PreferencesTab(cmDlg, preferencesPage);
+    commands = new ProjectCommands(*this, services);
+    wireParts();
     tmrLumo->start();
     tmrLED->start();
     script->txtDisplay->installEventFilter(this);
+}
+
+void FrmMain::wireParts() {
+    // The toolbar shows the document's state: Preview and Compile come on
+    // with the first change and stay on; Save follows the unsaved changes.
+    connect(&doc, &Document::modified, this, [this] { setDocumentButtons(true); });
+    connect(&doc, &Document::clean, this,
+            [this] { tbarMain->setButtonEnabled(ToolbarButton::Save, false); });
+
+    connect(tbarMain, &Toolbar::buttonClick, commands, &ProjectCommands::tbarMain_ButtonClick);
+    connect(commands, &ProjectCommands::quitRequested, this, [] { ExitProgram(); });
+    connect(TabMain, &TabControl::tabClick, this, &FrmMain::tabMain_Click);
+    connect(TabMain, &TabControl::mouseMove, help, &HelpBalloon::TabMain_MouseMove);
+    connect(tmrLumo, &QTimer::timeout, logo, &LogoStrip::tmrLumo_Timer);
+    connect(logo, &LogoStrip::ticked, script->popup, &PopupCommands::refreshPaste);
+    connect(tmrLED, &QTimer::timeout, options, &OptionsTab::tmrLED_Timer);
+
+    script->pictureChanged = [this] {
+        return pictures->PictureChanged;
+    };
+    connect(pictures, &PictureEditor::pictureApplied, script, &ScriptEditor::showPicture);
+    connect(pictures, &PictureEditor::closed, script, &ScriptEditor::focusDisplay);
+
+    connect(preferences, &PreferencesTab::displaySwitched, logo, &LogoStrip::setDisplay);
+    connect(preferences, &PreferencesTab::workingDirectoryChooserWanted, commands,
+            &ProjectCommands::ShowWorkingDirectoryChooser);
 }
 
 FrmMain::~FrmMain() {
@@ -104,7 +130,7 @@ FrmMain::~FrmMain() {
 }
 
 void FrmMain::buildToolbar() {
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= ToolbarButton::Count; ++k)
         ilistMain.add(artwork::toolbarImage(k));
     tbarMain = new Toolbar(this);
     tbarMain->setObjectName(QStringLiteral("tbarMain"));
@@ -176,65 +202,93 @@ void FrmMain::buildTimers() {
 
 // Preview, Save and Compile: the buttons that need something to work on.
 void FrmMain::setDocumentButtons(bool enabled) {
-    tbarMain->setButtonEnabled(2, enabled);
-    tbarMain->setButtonEnabled(4, enabled);
-    tbarMain->setButtonEnabled(5, enabled);
+    for (int button : {ToolbarButton::Preview, ToolbarButton::Save, ToolbarButton::Compile})
+        tbarMain->setButtonEnabled(button, enabled);
 }
 
 void FrmMain::EnableDocumentButtons() {
-    setDocumentButtons(true);
+    doc.markUnsaved();
 }
 
 void FrmMain::DisableSaveButton() {
-    tbarMain->setButtonEnabled(4, false);
+    doc.markClean();
 }
 
 void FrmMain::markModified() {
-    if (FormLoading)
-        return;
-    EnableDocumentButtons();
-    globals().ScriptModified = true;
+    doc.markModified();
 }
 
 bool FrmMain::saveEnabled() const {
-    return tbarMain->isButtonEnabled(4);
+    return doc.isModified();
+}
+
+const QStringList& FrmMain::scriptLines() const {
+    return script->lstscript;
+}
+
+void FrmMain::appendScriptLines(const QStringList& lines) {
+    script->lstscript.append(lines);
+}
+
+void FrmMain::clearScript() {
+    script->clearScript();
+}
+
+void FrmMain::showScript() {
+    script->RebuildScriptView();
+}
+
+void FrmMain::clearDisplayText() {
+    script->txtDisplay->setText(QString());
+}
+
+void FrmMain::resetForNewProject() {
+    pictures->resetForNewProject();
+    script->clearScript();
+    script->resetPanel();
+    options->setNewDefaults();
+}
+
+AppletOptions FrmMain::appletOptions() const {
+    return options->values();
+}
+
+void FrmMain::setAppletOptions(const AppletOptions& values) {
+    options->setValues(values);
+    options->colourSample();
+}
+
+QString FrmMain::browser() const {
+    return preferences->txtBrowser->text();
+}
+
+void FrmMain::setBrowser(const QString& path) {
+    preferences->txtBrowser->setText(path);
+}
+
+QString FrmMain::workingDirectory() const {
+    return preferences->txtWorkingDir->text();
+}
+
+void FrmMain::setWorkingDirectory(const QString& path) {
+    preferences->txtWorkingDir->setText(path);
 }
 
 void FrmMain::Form_Load() {
     ProgramState& g = globals();
     g.DebugMode = false;
-    FormLoading = true;
+    doc.setLoading(true);
 
-    preferences->txtBrowser->setText(
-        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
-    preferences->txtWorkingDir->setText(
-        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory")));
-
-    const QString off = QStringLiteral("Off");
-    g.SplashPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Splash"));
-    (g.SplashPref == off ? preferences->optSplashOff : preferences->optSplashOn)->setChecked(true);
-    g.SplashPref.clear();
-
-    g.ToolTipsPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Tool Tips"));
-    (g.ToolTipsPref == off ? preferences->optTipsOff : preferences->optTipsOn)->setChecked(true);
-    g.ToolTipsPref.clear();
-
-    g.DisplayPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Display"));
-    const bool displayOff = g.DisplayPref == off;
-    (displayOff ? preferences->OptDisplayOff : preferences->OptDisplayOn)->setChecked(true);
-    logo->picLED->setVisible(!displayOff);
-    g.DisplayPref.clear();
+    logo->setDisplay(preferences->loadSettings());
 
     options->fillLists();
-    script->txtStartSpace->setText(QStringLiteral("5"));
-    script->txtEndSpace->setText(QStringLiteral("5"));
-    script->txtDelay->setText(QStringLiteral("50"));
+    script->setLoadDefaults();
     options->setLoadDefaults();
     options->setSampleColours(ParseColour(QStringLiteral("128,128,128")),
                               ParseColour(QStringLiteral("192,192,192")));
 
     tbarMain->setButtonWidth(47);
-    script->txtDisplay->setSelection(0, int(script->txtDisplay->text().size()));
+    script->selectDisplayText();
 
     CentreOnScreen(*this);
     show();
@@ -242,7 +296,7 @@ void FrmMain::Form_Load() {
     // The window's frame is known only once it is shown.
     CentreOnScreen(*this);
     HourglassOff();
-    FormLoading = false;
+    doc.setLoading(false);
 }
 
 void FrmMain::Form_Activate() {
@@ -253,11 +307,10 @@ void FrmMain::Form_Activate() {
 void FrmMain::tabMain_Click(int) {
     if (TabMain->currentTab() != 0)
         return;
-    QLineEdit* txtDisplay = script->txtDisplay;
-    if (!FormLoading)
-        txtDisplay->setFocus();
+    if (!doc.isLoading())
+        script->focusDisplay();
     QCoreApplication::processEvents();
-    txtDisplay->setSelection(0, int(txtDisplay->text().size()));
+    script->selectDisplayText();
 }
 
 void FrmMain::Form_Unload(int& Cancel) {

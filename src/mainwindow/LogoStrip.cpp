@@ -3,12 +3,8 @@
 #include "artwork/Artwork.h"
 #include "core/Units.h"
 #include "mainwindow/Author.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "script/ScriptEditor.h"
-
-#include <QAction>
 
 namespace {
 constexpr int LogoStep = 7;
@@ -22,14 +18,14 @@ PictureBox* pictureBox(QWidget* parent, const char* name, const QRect& geometry,
 }
 } // namespace
 
-LogoStrip::LogoStrip(FrmMain& frm) : QObject(&frm), frm(frm) {
+LogoStrip::LogoStrip(QWidget& window) : QObject(&window) {
     const QColor grey(192, 192, 192);
-    picLED = pictureBox(&frm, "picLED", twipsRect(150, 90, 8460, 1050), QColor(255, 0, 0),
+    picLED = pictureBox(&window, "picLED", twipsRect(150, 90, 8460, 1050), QColor(255, 0, 0),
                         artwork::logoStrip());
     picLumo =
         pictureBox(picLED, "picLumo", twipsRect(-30, 105, 4410, 840), grey, artwork::movingLogo());
-    picLogo =
-        pictureBox(&frm, "picLogo", twipsRect(1620, 6120, 5655, 600), grey, artwork::makersLogo());
+    picLogo = pictureBox(&window, "picLogo", twipsRect(1620, 6120, 5655, 600), grey,
+                         artwork::makersLogo());
     connect(picLogo, &PictureBox::mouseUp, this, &LogoStrip::picLogo_MouseUp);
 }
 
@@ -41,8 +37,13 @@ void LogoStrip::tmrLumo_Timer() {
         LogoDirection = true;
     else
         picLumo->move(left + (LogoDirection ? -LogoStep : LogoStep), picLumo->y());
-    if (frm.script->ClipLine.isEmpty())
-        frm.mnuPaste->setEnabled(false);
+    emit ticked();
+}
+
+void LogoStrip::setDisplay(bool on) {
+    picLED->setVisible(on);
+    if (on)
+        picLumo->setVisible(true);
 }
 
 void LogoStrip::picLogo_MouseUp(int Button, int Shift, double, double) {

@@ -2,15 +2,15 @@
 
 #include <QObject>
 
-class FrmMain;
 class PictureBox;
+class QWidget;
 
 // The strip at the top of the main window, where the product's name slides to
 // and fro behind the toolbar, and the maker's logo at the bottom.
 class LogoStrip : public QObject {
     Q_OBJECT
 public:
-    explicit LogoStrip(FrmMain& frm);
+    explicit LogoStrip(QWidget& window);
 
     PictureBox* picLED = nullptr;
     PictureBox* picLumo = nullptr;
@@ -19,11 +19,14 @@ public:
     // False while the logo moves right, true while it moves left.
     bool LogoDirection = false;
 
-    // One step of the moving logo; also keeps Paste off while nothing is held.
+    // One step of the moving logo, then ticked.
     void tmrLumo_Timer();
+    // The strip shown or hidden, as the Preferences tab switches it.
+    void setDisplay(bool on);
     // The right button released with Shift alone opens the about box.
     void picLogo_MouseUp(int Button, int Shift, double X, double Y);
 
-private:
-    FrmMain& frm;
+signals:
+    // After each step: the main window keeps Paste off then while nothing is held.
+    void ticked();
 };

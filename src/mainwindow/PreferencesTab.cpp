@@ -4,9 +4,8 @@
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/LogoStrip.h"
-#include "output/ProjectCommands.h"
+#include "output/PreviewRoad.h"
+#include "platform/CommonDialog.h"
 #include "platform/Controls.h"
 #include "platform/Frame.h"
 #include "platform/PictureBox.h"
@@ -17,7 +16,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-PreferencesTab::PreferencesTab(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
+PreferencesTab::PreferencesTab(CommonDialog& cmDlg, QWidget* page) : QObject(page), cmDlg(cmDlg) {
     QGroupBox* fraPreferences =
         placeFrame(page, "fraPreferences", "", twipsRect(1050, 390, 6720, 4290));
 
@@ -104,13 +103,12 @@ void PreferencesTab::optTipsOff_Click() {
 
 void PreferencesTab::OptDisplayOn_Click() {
     globals().DisplayPref = QStringLiteral("On");
-    frm.logo->picLED->setVisible(true);
-    frm.logo->picLumo->setVisible(true);
+    emit displaySwitched(true);
 }
 
 void PreferencesTab::OptDisplayOff_Click() {
     globals().DisplayPref = QStringLiteral("Off");
-    frm.logo->picLED->setVisible(false);
+    emit displaySwitched(false);
 }
 
 void PreferencesTab::txtBrowser_Change() {
@@ -123,16 +121,8 @@ void PreferencesTab::txtWorkingDir_Change() {
                txtWorkingDir->text());
 }
 
-void PrepareBrowserDialog(CommonDialog& dlg) {
-    dlg.CancelError = true;
-    dlg.Filter = QStringLiteral("Program Files (*.exe)|*.exe| All Files (*.*)|*.*");
-    dlg.FilterIndex = 1;
-    dlg.Flags = 4;
-    dlg.FileName = QStringLiteral("*.exe");
-}
-
 void PreferencesTab::ssOpenBrowser_Click() {
-    CommonDialog& dlg = frm.cmDlg;
+    CommonDialog& dlg = cmDlg;
     PrepareBrowserDialog(dlg);
     if (!dlg.ShowOpen())
         return;
@@ -140,5 +130,28 @@ void PreferencesTab::ssOpenBrowser_Click() {
 }
 
 void PreferencesTab::ssOpenWorkDir_Click() {
-    frm.commands->ShowWorkingDirectoryChooser();
+    emit workingDirectoryChooserWanted();
+}
+
+bool PreferencesTab::loadSettings() {
+    ProgramState& g = globals();
+    txtBrowser->setText(
+        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Default Browser")));
+    txtWorkingDir->setText(
+        GetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory")));
+
+    const QString off = QStringLiteral("Off");
+    g.SplashPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Splash"));
+    (g.SplashPref == off ? optSplashOff : optSplashOn)->setChecked(true);
+    g.SplashPref.clear();
+
+    g.ToolTipsPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Tool Tips"));
+    (g.ToolTipsPref == off ? optTipsOff : optTipsOn)->setChecked(true);
+    g.ToolTipsPref.clear();
+
+    g.DisplayPref = GetIniValue(QStringLiteral("Preferences"), QStringLiteral("Display"));
+    const bool displayOff = g.DisplayPref == off;
+    (displayOff ? OptDisplayOff : OptDisplayOn)->setChecked(true);
+    g.DisplayPref.clear();
+    return !displayOff;
 }

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class CommonDialog;
-class FrmMain;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
@@ -16,7 +15,7 @@ class ThreeDButton;
 class PreferencesTab : public QObject {
     Q_OBJECT
 public:
-    PreferencesTab(FrmMain& frm, QWidget* page);
+    PreferencesTab(CommonDialog& cmDlg, QWidget* page);
 
     // Each change is written to [File Locations] at once.
     QLineEdit* txtBrowser = nullptr;
@@ -46,15 +45,21 @@ public:
     void ssOpenBrowser_Click();
     void ssOpenWorkDir_Click();
 
+    // The main window's load: the locations and the switches as the settings
+    // file holds them. True when the logo strip is to be shown.
+    bool loadSettings();
+
+signals:
+    // The logo strip's switch: shown or hidden.
+    void displaySwitched(bool on);
+    // The folder button of the working directory: the chooser is wanted.
+    void workingDirectoryChooserWanted();
+
 private:
     QLineEdit* locationBox(QWidget* parent, const char* name, const QRect& at,
                            void (PreferencesTab::*onChange)());
     ThreeDButton* folderButton(QWidget* parent, const char* name,
                                void (PreferencesTab::*onClick)());
 
-    FrmMain& frm;
+    CommonDialog& cmDlg;
 };
-
-// The browser program dialog's settings, shared by the browse button and
-// Preview's browser chooser; title and directory stay as the last use left them.
-void PrepareBrowserDialog(CommonDialog& dlg);

@@ -1,7 +1,7 @@
 #include "options/LedSample.h"
 
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
+#include "platform/ImageList.h"
 #include "platform/PictureBox.h"
 
 #include <QPainter>
@@ -59,7 +59,8 @@ void PreviewPanel::paintEvent(QPaintEvent*) {
     bevel(p, r, m_bevel, dark, light);
 }
 
-LedSample::LedSample(FrmMain& frm, QWidget* fraPreview) : QObject(fraPreview), frm(frm) {
+LedSample::LedSample(const ImageList& mask, const ImageList& sprite, QWidget* fraPreview)
+    : QObject(fraPreview), imglstMask(mask), imglstSprite(sprite) {
     pnlPreview = new PreviewPanel(fraPreview);
     pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
     pnlPreview->setGeometry(twipsRect(285, 960, 1455, 2055));
@@ -77,8 +78,8 @@ LedSample::LedSample(FrmMain& frm, QWidget* fraPreview) : QObject(fraPreview), f
         box->hide();
         return box;
     };
-    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), frm.imglstMask);
-    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), frm.imglstSprite);
+    picMask = hidden("picMask", twipsRect(660, 1410, 525, 840), imglstMask);
+    picSprite = hidden("picSprite", twipsRect(825, 1545, 525, 840), imglstSprite);
     picSprite->setBackColor(Qt::white);
 }
 
@@ -104,8 +105,8 @@ void LedSample::drawFrame() {
 // The eight frames are made once for the box's size and kept: a tick only
 // shows the next one, and costs next to nothing while the tab is hidden.
 QImage LedSample::frameImage(int frame) {
-    const QImage spriteSource = frm.imglstSprite.image(frame);
-    const QImage maskSource = frm.imglstMask.image(frame);
+    const QImage spriteSource = imglstSprite.image(frame);
+    const QImage maskSource = imglstMask.image(frame);
     MadeFrame& made = m_frames[frame - 1];
     if (made.size == picPreview->size() && made.sprite == spriteSource.cacheKey() &&
         made.mask == maskSource.cacheKey())
@@ -119,7 +120,7 @@ QImage LedSample::composeFrame(const QImage& spriteSource, const QImage& maskSou
     // The mask's light grey marks where the LED background shows through.
     QImage sprite = spriteSource.convertToFormat(QImage::Format_ARGB32);
     const QImage mask = maskSource.convertToFormat(QImage::Format_RGB32);
-    const QRgb see = frm.imglstMask.maskColour().rgb();
+    const QRgb see = imglstMask.maskColour().rgb();
     for (int y = 0; y < sprite.height() && y < mask.height(); ++y)
         for (int x = 0; x < sprite.width() && x < mask.width(); ++x)
             if (mask.pixel(x, y) == see)

@@ -8,7 +8,7 @@
 
 #include <array>
 
-class FrmMain;
+class ImageList;
 class PictureBox;
 class QWidget;
 
@@ -44,7 +44,8 @@ private:
 class LedSample : public QObject {
     Q_OBJECT
 public:
-    LedSample(FrmMain& frm, QWidget* fraPreview);
+    // The frames: `mask` and `sprite` hold one image per frame, 1 to 8.
+    LedSample(const ImageList& mask, const ImageList& sprite, QWidget* fraPreview);
 
     PreviewPanel* pnlPreview = nullptr;
     PictureBox* picPreview = nullptr;
@@ -72,6 +73,7 @@ private:
     QImage frameImage(int frame);
     QImage composeFrame(const QImage& spriteSource, const QImage& maskSource) const;
 
-    FrmMain& frm;
+    const ImageList& imglstMask;
+    const ImageList& imglstSprite;
     std::array<MadeFrame, 8> m_frames;
 };

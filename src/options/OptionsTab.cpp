@@ -1,9 +1,10 @@
 #include "options/OptionsTab.h"
 
 #include "artwork/Artwork.h"
+#include "core/Document.h"
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
 #include "options/LedSample.h"
+#include "platform/CommonDialog.h"
 #include "platform/Controls.h"
 #include "platform/Frame.h"
 #include "platform/ThreeD.h"
@@ -36,32 +37,43 @@ void setListText(QComboBox* list, const QString& text) {
     }
 }
 
-OptionsTab::OptionsTab(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
+OptionsTab::OptionsTab(SharedServices services, const ImageList& ledMask,
+                       const ImageList& ledSprite, QWidget* page)
+    : QObject(page), services(services) {
     buildSizeFrame(page);
     buildBorderFrame(page);
     fraPreview = placeFrame(page, "fraPreview", "Preview", twipsRect(6345, 510, 1995, 4155));
-    sample = new LedSample(frm, fraPreview);
+    sample = new LedSample(ledMask, ledSprite, fraPreview);
+
+    // A change to these does nothing but mark the project modified.
+    for (QComboBox* combo : {cmbLEDWidth, cmbLEDHeight, cmbLEDSpaces, cmbSpaceWidth})
+        connect(combo, &QComboBox::currentIndexChanged, this, &OptionsTab::markModified);
+    for (QRadioButton* option : {optCircles, optSquares})
+        connect(option, &QRadioButton::toggled, this, [this](bool set) {
+            if (set)
+                markModified();
+        });
+}
+
+void OptionsTab::markModified() {
+    services.document.markModified();
 }
 
 void OptionsTab::buildSizeFrame(QWidget* page) {
     fraLEDSize = placeFrame(page, "fraLEDSize", "Applet Options", twipsRect(195, 510, 3240, 4155));
     QWidget* f = fraLEDSize;
     label(f, "lblLEDWidth", "Total Applet Width:", twipsRect(375, 405, 1470, 255));
-    cmbLEDWidth = list(f, "cmbLEDWidth", twipsRect(1935, 330, 735, 315), true,
-                       &OptionsTab::cmbLEDWidth_Click);
+    cmbLEDWidth = list(f, "cmbLEDWidth", twipsRect(1935, 330, 735, 315), true, nullptr);
     label(f, "lblLEDHeight", "Total Applet Height:", twipsRect(375, 840, 1485, 255));
-    cmbLEDHeight = list(f, "cmbLEDHeight", twipsRect(1935, 795, 765, 315), true,
-                        &OptionsTab::cmbLEDHeight_Click);
+    cmbLEDHeight = list(f, "cmbLEDHeight", twipsRect(1935, 795, 765, 315), true, nullptr);
     label(f, "Label1", "Applet Color:", twipsRect(255, 1365, 1005, 255));
     txtAppColor = colourBox(f, "txtAppColor", twipsRect(1320, 1350, 1110, 285), false, nullptr);
     ssAppColor2 = colourButton(f, "ssAppColor(2)", twipsRect(2445, 1335, 375, 300), nullptr);
     connect(ssAppColor2, &ThreeDButton::clicked, this, [this] { ssAppColor_Click(2); });
     label(f, "lblLEDSpaces", "Space Width Between LED's:", twipsRect(150, 1890, 2130, 330));
-    cmbLEDSpaces = list(f, "cmbLEDSpaces", twipsRect(2400, 1845, 735, 315), false,
-                        &OptionsTab::cmbLEDSpaces_Click);
+    cmbLEDSpaces = list(f, "cmbLEDSpaces", twipsRect(2400, 1845, 735, 315), false, nullptr);
     label(f, "lblSpaceWidth", "Space Width Between Words:", twipsRect(150, 2355, 2205, 255));
-    cmbSpaceWidth = list(f, "cmbSpaceWidth", twipsRect(2400, 2310, 735, 315), false,
-                         &OptionsTab::cmbSpaceWidth_Click);
+    cmbSpaceWidth = list(f, "cmbSpaceWidth", twipsRect(2400, 2310, 735, 315), false, nullptr);
     label(f, "lblLEDOffColor", "LED Back Color:", twipsRect(195, 2895, 1275, 255));
     txtLEDBackColor = colourBox(f, "txtLEDBackColor", twipsRect(1485, 2880, 1110, 285), true,
                                 &OptionsTab::txtLEDBackColor_Change);
@@ -69,10 +81,10 @@ void OptionsTab::buildSizeFrame(QWidget* page) {
     connect(ssColour0, &ThreeDButton::clicked, this, [this] { ssColour_Click(0); });
 
     fraLEDStyle = placeFrame(f, "fraLEDStyle", "LED Style", twipsRect(135, 3330, 2970, 690));
-    optCircles = placeOption(fraLEDStyle, "optCircles", "Circles", twipsRect(465, 300, 945, 255),
-                             this, &OptionsTab::optCircles_Click);
-    optSquares = placeOption(fraLEDStyle, "optSquares", "Squares", twipsRect(1635, 300, 915, 255),
-                             this, &OptionsTab::optSquares_Click);
+    optCircles = placeControl<QRadioButton>(
+        fraLEDStyle, "optCircles", twipsRect(465, 300, 945, 255), QStringLiteral("Circles"));
+    optSquares = placeControl<QRadioButton>(
+        fraLEDStyle, "optSquares", twipsRect(1635, 300, 915, 255), QStringLiteral("Squares"));
     const QSignalBlocker quiet(optCircles);
     optCircles->setChecked(true);
 }
@@ -116,11 +128,12 @@ QComboBox* OptionsTab::list(QWidget* parent, const char* name, const QRect& at, 
     auto* combo = placeControl<QComboBox>(parent, name, at);
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    connect(combo, &QComboBox::currentIndexChanged, this, onClick);
+    if (onClick)
+        connect(combo, &QComboBox::currentIndexChanged, this, onClick);
     if (editable) {
         // A typed size is taken as typed: "45" must not become the listed "450".
         combo->setCompleter(nullptr);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, &frm, &FrmMain::markModified);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &OptionsTab::markModified);
     }
     return combo;
 }
@@ -266,61 +279,37 @@ void OptionsTab::tmrLED_Timer() {
     sample->tmrLED_Timer();
 }
 
-void OptionsTab::cmbLEDWidth_Click() {
-    frm.markModified();
-}
-
-void OptionsTab::cmbLEDHeight_Click() {
-    frm.markModified();
-}
-
-void OptionsTab::cmbLEDSpaces_Click() {
-    frm.markModified();
-}
-
-void OptionsTab::cmbSpaceWidth_Click() {
-    frm.markModified();
-}
-
 // The outer and the inner size share the panel's bevel width.
 void OptionsTab::cmbOuterBorderSize_Click() {
     sample->pnlPreview->setBevelWidth(borderSize(cmbOuterBorderSize));
-    frm.markModified();
+    markModified();
 }
 
 void OptionsTab::cmbInnerBorderSize_Click() {
     sample->pnlPreview->setBevelWidth(borderSize(cmbInnerBorderSize));
-    frm.markModified();
+    markModified();
 }
 
 void OptionsTab::cmbMiddleBorderSize_Click() {
     sample->pnlPreview->setBorderWidth(borderSize(cmbMiddleBorderSize));
-    frm.markModified();
+    markModified();
 }
 
 void OptionsTab::txtLEDBackColor_Change() {
     colourSample();
-    frm.markModified();
+    markModified();
 }
 
 void OptionsTab::txtBorderColor_Change() {
     colourSample();
-    frm.markModified();
-}
-
-void OptionsTab::optCircles_Click() {
-    frm.markModified();
-}
-
-void OptionsTab::optSquares_Click() {
-    frm.markModified();
+    markModified();
 }
 
 void OptionsTab::optBorderYes_Click() {
     fraBorderSize->setEnabled(true);
     if (!SavedOuterBorder.isEmpty() || !SavedInnerBorder.isEmpty() || !SavedMiddleBorder.isEmpty())
         showBorderSizes(SavedOuterBorder, SavedInnerBorder, SavedMiddleBorder);
-    frm.markModified();
+    markModified();
 }
 
 void OptionsTab::optBorderNo_Click() {
@@ -330,16 +319,12 @@ void OptionsTab::optBorderNo_Click() {
     const QString none = QStringLiteral("0");
     showBorderSizes(none, none, none);
     fraBorderSize->setEnabled(false);
-    frm.markModified();
+    markModified();
 }
 
 void OptionsTab::chooseColour(QLineEdit* box) {
-    CommonDialog& dlg = frm.cmDlg;
-    dlg.CancelError = true;
-    dlg.Flags = 1;
-    if (!dlg.ShowColor())
-        return;
-    box->setText(PlainColourText(dlg.Color));
+    if (const std::optional<ColourValue> chosen = services.cmDlg.chooseColour())
+        box->setText(PlainColourText(*chosen));
 }
 
 void OptionsTab::ssColour_Click(int index) {

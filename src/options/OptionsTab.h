@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/Colour.h"
-#include "options/AppletOptions.h"
+#include "core/AppletOptions.h"
+#include "platform/SharedServices.h"
 
 #include <QObject>
 
-class FrmMain;
+class ImageList;
 class LedSample;
 class QComboBox;
 class QGroupBox;
@@ -20,7 +21,9 @@ class ThreeDButton;
 class OptionsTab : public QObject {
     Q_OBJECT
 public:
-    OptionsTab(FrmMain& frm, QWidget* page);
+    // The LED sample draws its frames from `ledMask` and `ledSprite`.
+    OptionsTab(SharedServices services, const ImageList& ledMask, const ImageList& ledSprite,
+               QWidget* page);
 
     // The values as the controls hold them.
     AppletOptions values() const;
@@ -41,17 +44,11 @@ public:
 
     void tmrLED_Timer();
 
-    void cmbLEDWidth_Click();
-    void cmbLEDHeight_Click();
-    void cmbLEDSpaces_Click();
-    void cmbSpaceWidth_Click();
     void cmbOuterBorderSize_Click();
     void cmbInnerBorderSize_Click();
     void cmbMiddleBorderSize_Click();
     void txtLEDBackColor_Change();
     void txtBorderColor_Change();
-    void optCircles_Click();
-    void optSquares_Click();
     void optBorderYes_Click();
     void optBorderNo_Click();
     // Index 0 the LED background, 1 the border.
@@ -103,8 +100,10 @@ private:
     // Puts the sizes into the lists whether or not the border is on.
     void showBorderSizes(const QString& outer, const QString& inner, const QString& middle);
     void setBorder(bool on);
+    // Unless the window is loading.
+    void markModified();
 
-    FrmMain& frm;
+    SharedServices services;
 };
 
 // The text a list shows; on a drop-down list only one of its items is taken.

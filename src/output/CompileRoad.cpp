@@ -3,25 +3,23 @@
 #include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "core/Program.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/PreferencesTab.h"
 #include "output/AppletFiles.h"
-#include "output/ProjectCommands.h"
+#include "output/FrmOpenDir.h"
+#include "output/ProjectHost.h"
 #include "output/ScriptOutput.h"
 #include "platform/Dialogs.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLineEdit>
 
 namespace {
 const QString title = QStringLiteral("Compile Applet");
 const QString indent = QStringLiteral("    ");
 } // namespace
 
-CompileRoad::CompileRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
-    : QObject(parent), frm(frm), output(output) {}
+CompileRoad::CompileRoad(ProjectHost& host, ScriptOutput& output, QObject* parent)
+    : QObject(parent), host(host), output(output) {}
 
 void CompileRoad::showFilesToCopy() {
     const ProgramState& g = globals();
@@ -35,7 +33,7 @@ void CompileRoad::showFilesToCopy() {
         text += g.CrLf + indent + QStringLiteral("the applet's class files (*.class)");
     for (const QString& name : appletFileNames(dir, g.ScriptFile))
         text += g.CrLf + indent + name;
-    MsgBox(text, 64, QStringLiteral("Working Directory"));
+    MsgBox(text, MsgStyle::Information, QStringLiteral("Working Directory"));
 }
 
 QString CompileRoad::failureText(const AppletCopyReport& report, const QString& workingDir) const {
@@ -70,20 +68,20 @@ void CompileRoad::CompileApplet() {
     const QString html = output.BuildAppletHtml();
     QGuiApplication::clipboard()->setText(html);
 
-    QLineEdit* txtWorkingDir = frm.preferences->txtWorkingDir;
-    if (!DirExists(txtWorkingDir->text())) {
+    if (!DirExists(host.workingDirectory())) {
         HourglassOff();
         if (MsgBox(QStringLiteral("The working directory %1%2%1 does not exist. Choose OK to "
                                   "pick the directory the applet's files go into, or Cancel "
                                   "to copy them by hand.")
-                       .arg(globals().Quote, txtWorkingDir->text()),
-                   1 + 32, QStringLiteral("Working Directory")) != MsgAnswer::Ok) {
+                       .arg(globals().Quote, host.workingDirectory()),
+                   MsgStyle::OkCancel + MsgStyle::Question,
+                   QStringLiteral("Working Directory")) != MsgAnswer::Ok) {
             showFilesToCopy();
             return;
         }
-        frm.commands->ShowWorkingDirectoryChooser();
+        ShowWorkingDirectoryChooser(host);
         QCoreApplication::processEvents();
-        if (!DirExists(txtWorkingDir->text())) {
+        if (!DirExists(host.workingDirectory())) {
             showFilesToCopy();
             return;
         }
@@ -91,10 +89,10 @@ void CompileRoad::CompileApplet() {
     }
 
     const AppletCopyReport report =
-        copyAppletFiles(programDirectory(), txtWorkingDir->text(), globals().ScriptFile);
+        copyAppletFiles(programDirectory(), host.workingDirectory(), globals().ScriptFile);
     HourglassOff();
     if (report.ok())
-        MsgBox(QStringLiteral("Applet Successfully Compiled"), 64, title);
+        MsgBox(QStringLiteral("Applet Successfully Compiled"), MsgStyle::Information, title);
     else
-        MsgBox(failureText(report, txtWorkingDir->text()), 48, title);
+        MsgBox(failureText(report, host.workingDirectory()), MsgStyle::Exclamation, title);
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class FrmMain;
+class ProjectHost;
 class ScriptOutput;
 struct AppletCopyReport;
 
@@ -12,7 +12,7 @@ struct AppletCopyReport;
 class CompileRoad : public QObject {
     Q_OBJECT
 public:
-    CompileRoad(FrmMain& frm, ScriptOutput& output, QObject* parent);
+    CompileRoad(ProjectHost& host, ScriptOutput& output, QObject* parent);
 
     void CompileApplet();
 
@@ -20,6 +20,6 @@ private:
     void showFilesToCopy();
     QString failureText(const AppletCopyReport& report, const QString& workingDir) const;
 
-    FrmMain& frm;
+    ProjectHost& host;
     ScriptOutput& output;
 };

@@ -3,8 +3,7 @@
 #include "core/Paths.h"
 #include "core/Settings.h"
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/PreferencesTab.h"
+#include "output/ProjectHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
 
@@ -56,10 +55,10 @@ QStringList FrmOpenDir::fileSystemRoots() {
     return roots;
 }
 
-FrmOpenDir::FrmOpenDir(FrmMain& frm)
-    : QDialog(&frm, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      frm(frm) {
+FrmOpenDir::FrmOpenDir(ProjectHost& host)
+    : QDialog(&host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      host(host) {
     setObjectName(QStringLiteral("frmOpenDir"));
     setWindowTitle(QStringLiteral("Select Working Directory"));
     setModal(true);
@@ -98,7 +97,7 @@ FrmOpenDir::FrmOpenDir(FrmMain& frm)
     connect(cmdOpen, &QPushButton::clicked, this, &FrmOpenDir::cmdOpen_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    setPath(startDirectory(frm.preferences->txtWorkingDir->text()));
+    setPath(startDirectory(host.workingDirectory()));
 }
 
 void FrmOpenDir::setPath(const QString& directory) {
@@ -152,7 +151,7 @@ void FrmOpenDir::setPath(const QString& directory) {
 void FrmOpenDir::drvDrive_Change(int index) {
     const QString root = drvDrive->itemText(index);
     if (!QFileInfo(root).isReadable()) {
-        MsgBox(QStringLiteral("The drive %1 cannot be read.").arg(root), 48,
+        MsgBox(QStringLiteral("The drive %1 cannot be read.").arg(root), MsgStyle::Exclamation,
                QStringLiteral("Select Working Directory"));
         setPath(m_path);
         return;
@@ -168,9 +167,14 @@ void FrmOpenDir::dirDirectory_DblClick(QListWidgetItem* item) {
 void FrmOpenDir::cmdOpen_Click() {
     const QListWidgetItem* item = dirDirectory->currentItem();
     const QString chosen = item ? item->data(Qt::UserRole).toString() : m_path;
-    frm.preferences->txtWorkingDir->setText(chosen);
+    host.setWorkingDirectory(chosen);
     SetIniPath(QStringLiteral("File Locations"), QStringLiteral("Working Directory"), chosen);
     accept();
+}
+
+void ShowWorkingDirectoryChooser(ProjectHost& host) {
+    FrmOpenDir chooser(host);
+    dialogs().execModal(chooser);
 }
 
 void FrmOpenDir::showEvent(QShowEvent* event) {

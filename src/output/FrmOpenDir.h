@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-class FrmMain;
+class ProjectHost;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -16,7 +16,7 @@ class QPushButton;
 class FrmOpenDir : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmOpenDir(FrmMain& frm);
+    explicit FrmOpenDir(ProjectHost& host);
 
     // The directory whose contents the lists show.
     QString path() const { return m_path; }
@@ -39,6 +39,9 @@ private:
     void dirDirectory_DblClick(QListWidgetItem* item);
     void cmdOpen_Click();
 
-    FrmMain& frm;
+    ProjectHost& host;
     QString m_path;
 };
+
+// The chooser, modal; "Open" sets the host's working directory.
+void ShowWorkingDirectoryChooser(ProjectHost& host);

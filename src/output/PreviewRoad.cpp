@@ -5,27 +5,35 @@
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/PreferencesTab.h"
 #include "output/AppletHtml.h"
+#include "output/ProjectHost.h"
 #include "output/ScriptOutput.h"
 #include "platform/BrowserLink.h"
+#include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
-#include "script/ScriptEditor.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTime>
+#include <QWidget>
 
-PreviewRoad::PreviewRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
-    : QObject(parent), frm(frm), output(output) {}
+void PrepareBrowserDialog(CommonDialog& dlg) {
+    dlg.CancelError = true;
+    dlg.Filter = QStringLiteral("Program Files (*.exe)|*.exe| All Files (*.*)|*.*");
+    dlg.FilterIndex = 1;
+    dlg.Flags = DialogFlags::HideReadOnly;
+    dlg.FileName = QStringLiteral("*.exe");
+}
+
+PreviewRoad::PreviewRoad(ProjectHost& host, CommonDialog& cmDlg, ScriptOutput& output,
+                         QObject* parent)
+    : QObject(parent), host(host), cmDlg(cmDlg), output(output) {}
 
 std::optional<QString> PreviewRoad::ChooseBrowser() {
-    CommonDialog& dlg = frm.cmDlg;
+    CommonDialog& dlg = cmDlg;
     PrepareBrowserDialog(dlg);
     dlg.DialogTitle = QStringLiteral("Select Browser");
-    const QString current = frm.preferences->txtBrowser->text();
+    const QString current = host.browser();
     dlg.InitDir = FileExists(current) ? GetDirectory(current) : QStringLiteral("/usr/bin");
     if (!dlg.ShowOpen())
         return std::nullopt;
@@ -51,24 +59,24 @@ bool PreviewRoad::showThroughLink(const QString& program, const QString& page) {
 
 void PreviewRoad::PreviewApplet() {
     ProgramState& g = globals();
-    QLineEdit* txtBrowser = frm.preferences->txtBrowser;
-    if (txtBrowser->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please select a browser location..."), 48,
+    if (host.browser().isEmpty()) {
+        MsgBox(QStringLiteral("Please select a browser location..."), MsgStyle::Exclamation,
                QStringLiteral("Missing Browser"));
         if (const auto chosen = ChooseBrowser())
-            txtBrowser->setText(*chosen);
+            host.setBrowser(*chosen);
     }
-    if (frm.script->lstscript.value(0).isEmpty()) {
-        MsgBox(QStringLiteral("Please select some functions for Lumetta to perform!"), 48,
-               QStringLiteral("No Functions Specified"));
+    if (host.scriptLines().value(0).isEmpty()) {
+        MsgBox(QStringLiteral("Please select some functions for Lumetta to perform!"),
+               MsgStyle::Exclamation, QStringLiteral("No Functions Specified"));
         return;
     }
-    if (!FileExists(txtBrowser->text())) {
-        if (MsgBox(QStringLiteral("Browser Does Not Exist - Please Choose A New Browser"), 1 + 48,
+    if (!FileExists(host.browser())) {
+        if (MsgBox(QStringLiteral("Browser Does Not Exist - Please Choose A New Browser"),
+                   MsgStyle::OkCancel + MsgStyle::Exclamation,
                    QStringLiteral("Browser Missing")) == MsgAnswer::Cancel)
             return;
         if (const auto chosen = ChooseBrowser())
-            txtBrowser->setText(*chosen);
+            host.setBrowser(*chosen);
     }
     QCoreApplication::processEvents();
 
@@ -80,23 +88,23 @@ void PreviewRoad::PreviewApplet() {
     if (!writeTextFileAtomic(page, previewPageText(html))) {
         HourglassOff();
         MsgBox(QStringLiteral("The preview page %1%2%1 could not be written.").arg(g.Quote, page),
-               48, QStringLiteral("Preview Not Written"));
+               MsgStyle::Exclamation, QStringLiteral("Preview Not Written"));
         return;
     }
     m_lastPage = page;
 
-    const QString program = txtBrowser->text();
+    const QString program = host.browser();
     const bool linkDisabled = GetIniValue(QStringLiteral("General"), QStringLiteral("Disable DDE"))
                                   .compare(QStringLiteral("yes"), Qt::CaseInsensitive) == 0;
     if (!linkDisabled && showThroughLink(program, page)) {
         HourglassOff();
         return;
     }
-    QProcess* task = startBrowser(program, page, &frm);
+    QProcess* task = startBrowser(program, page, &host.hostWindow());
     HourglassOff();
     if (!task) {
-        MsgBox(QStringLiteral("The browser %1%2%1 could not be started.").arg(g.Quote, program), 48,
-               QStringLiteral("Browser Not Started"));
+        MsgBox(QStringLiteral("The browser %1%2%1 could not be started.").arg(g.Quote, program),
+               MsgStyle::Exclamation, QStringLiteral("Browser Not Started"));
         return;
     }
     if (g.BrowserTask)

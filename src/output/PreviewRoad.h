@@ -5,7 +5,10 @@
 
 #include <optional>
 
-class FrmMain;
+class CommonDialog;
+
+class CommonDialog;
+class ProjectHost;
 class ScriptOutput;
 
 // Preview: a preview page in the program's directory, shown in the browser
@@ -14,7 +17,7 @@ class ScriptOutput;
 class PreviewRoad : public QObject {
     Q_OBJECT
 public:
-    PreviewRoad(FrmMain& frm, ScriptOutput& output, QObject* parent);
+    PreviewRoad(ProjectHost& host, CommonDialog& cmDlg, ScriptOutput& output, QObject* parent);
 
     void PreviewApplet();
     // The browser program chosen in the file dialog, also written to
@@ -27,7 +30,13 @@ public:
 private:
     bool showThroughLink(const QString& program, const QString& page);
 
-    FrmMain& frm;
+    ProjectHost& host;
+    CommonDialog& cmDlg;
     ScriptOutput& output;
     QString m_lastPage;
 };
+
+// The browser program dialog's settings, shared by Preview's browser chooser
+// and the Preferences tab's browse button; title and directory stay as the
+// last use left them.
+void PrepareBrowserDialog(CommonDialog& dlg);

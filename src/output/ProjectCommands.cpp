@@ -1,45 +1,44 @@
 #include "output/ProjectCommands.h"
 
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/Startup.h"
 #include "output/CompileRoad.h"
 #include "output/FrmOpenDir.h"
 #include "output/HelpKey.h"
 #include "output/PreviewRoad.h"
+#include "output/ProjectHost.h"
 #include "output/ProjectRoad.h"
 #include "output/ScriptOutput.h"
-#include "platform/Dialogs.h"
 
-ProjectCommands::ProjectCommands(FrmMain& frm) : QObject(&frm), frm(frm) {
-    output = new ScriptOutput(frm, this);
-    project = new ProjectRoad(frm, *output, this);
-    preview = new PreviewRoad(frm, *output, this);
-    compile = new CompileRoad(frm, *output, this);
-    help = new HelpKey(frm);
+ProjectCommands::ProjectCommands(ProjectHost& host, SharedServices services)
+    : QObject(&host.hostWindow()), host(host) {
+    output = new ScriptOutput(host, services.document, this);
+    project = new ProjectRoad(host, services, *output, this);
+    preview = new PreviewRoad(host, services.cmDlg, *output, this);
+    compile = new CompileRoad(host, *output, this);
+    help = new HelpKey(host.hostWindow());
 }
 
 void ProjectCommands::tbarMain_ButtonClick(int index) {
     switch (index) {
-    case 1:
+    case ToolbarButton::New:
         project->NewProject();
         break;
-    case 2:
+    case ToolbarButton::Preview:
         preview->PreviewApplet();
         break;
-    case 3:
+    case ToolbarButton::Open:
         project->OpenProject();
         break;
-    case 4:
+    case ToolbarButton::Save:
         project->SaveProject();
         break;
-    case 5:
+    case ToolbarButton::Compile:
         compile->CompileApplet();
         break;
-    case 6:
+    case ToolbarButton::Help:
         help->sendF1();
         break;
-    case 7:
-        ExitProgram();
+    case ToolbarButton::Quit:
+        emit quitRequested();
         break;
     default:
         break;
@@ -55,6 +54,5 @@ UnsavedChanges ProjectCommands::AskToSaveChanges() {
 }
 
 void ProjectCommands::ShowWorkingDirectoryChooser() {
-    FrmOpenDir chooser(frm);
-    dialogs().execModal(chooser);
+    ::ShowWorkingDirectoryChooser(host);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/AppletOptions.h"
+#include "core/AppletOptions.h"
 
 #include <QString>
 

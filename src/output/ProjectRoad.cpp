@@ -1,28 +1,23 @@
 #include "output/ProjectRoad.h"
 
+#include "core/Document.h"
 #include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "core/Program.h"
 #include "core/Settings.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionsTab.h"
 #include "output/ProjectFile.h"
+#include "output/ProjectHost.h"
 #include "output/ScriptFile.h"
 #include "output/ScriptOutput.h"
-#include "pictures/PictureEditor.h"
+#include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
-#include "platform/TextBox.h"
-#include "script/ScriptEditor.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
+#include <QWidget>
 
 namespace {
 const QString projectFilter = QStringLiteral("LED Files (*.led)|*.led");
 const QString directories = QStringLiteral("Directories");
-constexpr int hideReadOnly = 4;
-constexpr int overwritePrompt = 2;
-constexpr int fileMustExist = 4096;
 
 // Save and Open set the dialog up alike; each starts in the directory that
 // its own kind of action last used.
@@ -31,26 +26,28 @@ void askForProject(CommonDialog& dlg, int flags, const QString& title, const QSt
     dlg.CancelError = true;
     dlg.Filter = projectFilter;
     dlg.FilterIndex = 1;
-    dlg.Flags = hideReadOnly | flags;
+    dlg.Flags = DialogFlags::HideReadOnly | flags;
     dlg.DialogTitle = title;
     dlg.FileName = fileName;
     dlg.InitDir = GetIniPath(directories, lastDirectoryKey);
 }
 } // namespace
 
-ProjectRoad::ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent)
-    : QObject(parent), frm(frm), output(output) {}
+ProjectRoad::ProjectRoad(ProjectHost& host, SharedServices services, ScriptOutput& output,
+                         QObject* parent)
+    : QObject(parent), host(host), services(services), output(output) {}
 
 void ProjectRoad::setProjectCaption(const QString& path) {
     const QString& quote = globals().Quote;
-    frm.setWindowTitle(QStringLiteral("Lumetta: ") + quote + path + quote);
+    host.hostWindow().setWindowTitle(QStringLiteral("Lumetta: ") + quote + path + quote);
     projectPath = path;
 }
 
 UnsavedChanges ProjectRoad::AskToSaveChanges() {
-    if (!frm.saveEnabled())
+    if (!services.document.isModified())
         return UnsavedChanges::NotAsked;
-    switch (MsgBox(QStringLiteral("Save changes made?"), 3 + 32, QStringLiteral("Save Changes?"))) {
+    switch (MsgBox(QStringLiteral("Save changes made?"), MsgStyle::YesNoCancel + MsgStyle::Question,
+                   QStringLiteral("Save Changes?"))) {
     case MsgAnswer::Yes: {
         const SaveOutcome saved = SaveProject();
         return saved == SaveOutcome::Saved       ? UnsavedChanges::Saved
@@ -83,25 +80,19 @@ void ProjectRoad::NewProject() {
 
 void ProjectRoad::ResetApplet() {
     ProgramState& g = globals();
-    frm.pictures->resetForNewProject();
-    frm.script->clearScript();
-    frm.script->txtDisplay->setText(QString());
-    frm.script->txtStartSpace->setText(QStringLiteral("5"));
-    frm.script->txtEndSpace->setText(QStringLiteral("5"));
-    frm.script->txtDelay->setText(QStringLiteral("50"));
-    frm.options->setNewDefaults();
+    host.resetForNewProject();
     g.ScriptModified = false;
-    frm.DisableSaveButton();
+    services.document.markClean();
     g.ProjectScript.clear();
     g.ScriptFile.clear();
-    frm.setWindowTitle(QStringLiteral("Lumetta"));
+    host.hostWindow().setWindowTitle(QStringLiteral("Lumetta"));
     projectPath.clear();
 }
 
 SaveOutcome ProjectRoad::SaveProject() {
     ProgramState& g = globals();
-    CommonDialog& dlg = frm.cmDlg;
-    askForProject(dlg, overwritePrompt, QStringLiteral("Save LED File"), projectPath,
+    CommonDialog& dlg = services.cmDlg;
+    askForProject(dlg, DialogFlags::OverwritePrompt, QStringLiteral("Save LED File"), projectPath,
                   QStringLiteral("Last Save"));
     if (!dlg.ShowSave())
         return SaveOutcome::Cancelled;
@@ -114,17 +105,17 @@ SaveOutcome ProjectRoad::SaveProject() {
         HourglassOff();
         return SaveOutcome::Failed;
     }
-    if (!writeProjectFile(path, Project{g.ScriptFile, frm.options->values()})) {
+    if (!writeProjectFile(path, Project{g.ScriptFile, host.appletOptions()})) {
         HourglassOff();
         MsgBox(QStringLiteral("The project could not be saved as %1%2%1. The file was left as "
                               "it was; please choose another name or directory.")
                    .arg(g.Quote, path),
-               48, QStringLiteral("Project Not Saved"));
+               MsgStyle::Exclamation, QStringLiteral("Project Not Saved"));
         return SaveOutcome::Failed;
     }
     SetIniPath(directories, QStringLiteral("Last Save"), GetDirectory(path));
     g.ProjectScript = g.ScriptFile;
-    frm.DisableSaveButton();
+    services.document.markClean();
     setProjectCaption(path);
     HourglassOff();
     return SaveOutcome::Saved;
@@ -134,8 +125,8 @@ void ProjectRoad::OpenProject() {
     if (!changesSettled(AskToSaveChanges()))
         return;
     ProgramState& g = globals();
-    CommonDialog& dlg = frm.cmDlg;
-    askForProject(dlg, fileMustExist, QStringLiteral("Open A LED File"), QString(),
+    CommonDialog& dlg = services.cmDlg;
+    askForProject(dlg, DialogFlags::FileMustExist, QStringLiteral("Open A LED File"), QString(),
                   QStringLiteral("Last Open"));
     if (!dlg.ShowOpen())
         return;
@@ -151,13 +142,13 @@ void ProjectRoad::OpenProject() {
         MsgBox(QStringLiteral("%1%2%1 cannot be opened: it is not a Lumetta project file.")
                        .arg(g.Quote, path) +
                    g.CrLf + g.CrLf + error,
-               48, QStringLiteral("Invalid Project File"));
+               MsgStyle::Exclamation, QStringLiteral("Invalid Project File"));
         return;
     }
     SetIniPath(directories, QStringLiteral("Last Open"), GetDirectory(path));
 
-    frm.script->clearScript();
-    frm.EnableDocumentButtons();
+    host.clearScript();
+    services.document.markUnsaved();
     // A project names its script, not some other file of the program's
     // directory or beyond: any other name is treated as a script that is
     // missing, and nothing later reads, copies or publishes it.
@@ -165,13 +156,12 @@ void ProjectRoad::OpenProject() {
         isProjectScriptName(project->scriptFile) ? project->scriptFile : QString();
     g.ScriptFile = script;
     g.ProjectScript = script;
-    frm.options->setValues(project->options);
-    frm.options->colourSample();
+    host.setAppletOptions(project->options);
     output.LoadScriptFile();
-    frm.script->RebuildScriptView();
+    host.showScript();
     QCoreApplication::processEvents();
-    frm.script->txtDisplay->setText(QString());
-    frm.DisableSaveButton();
+    host.clearDisplayText();
+    services.document.markClean();
     setProjectCaption(path);
     HourglassOff();
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class FrmMain;
+class ProjectHost;
 class ScriptOutput;
 
 // New, Open and Save: the project file "*.led" and the state around it
@@ -13,11 +13,11 @@ class ScriptOutput;
 class ProjectRoad : public QObject {
     Q_OBJECT
 public:
-    ProjectRoad(FrmMain& frm, ScriptOutput& output, QObject* parent);
+    ProjectRoad(ProjectHost& host, SharedServices services, ScriptOutput& output, QObject* parent);
 
-    // "Save changes made?" while Save is enabled; Yes runs SaveProject.
+    // "Save changes made?" while there are unsaved changes; Yes runs SaveProject.
     UnsavedChanges AskToSaveChanges();
-    // Asks about unsaved changes while Save is enabled, then ResetApplet.
+    // Asks about unsaved changes, then ResetApplet.
     void NewProject();
     // The body of New: an empty script and the options' New defaults.
     void ResetApplet();
@@ -33,7 +33,8 @@ private:
     static bool changesSettled(UnsavedChanges changes);
     void setProjectCaption(const QString& path);
 
-    FrmMain& frm;
+    ProjectHost& host;
+    SharedServices services;
     ScriptOutput& output;
     // The project last saved or opened, offered by the next save dialog.
     QString projectPath;

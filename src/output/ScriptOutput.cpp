@@ -1,23 +1,23 @@
 #include "output/ScriptOutput.h"
 
+#include "core/Document.h"
 #include "core/Hourglass.h"
 #include "core/Paths.h"
 #include "core/Program.h"
 #include "core/TextFile.h"
-#include "mainwindow/FrmMain.h"
-#include "options/OptionsTab.h"
 #include "output/AppletHtml.h"
+#include "output/ProjectHost.h"
 #include "output/ScriptFile.h"
 #include "platform/Dialogs.h"
-#include "script/ScriptEditor.h"
 
-ScriptOutput::ScriptOutput(FrmMain& frm, QObject* parent) : QObject(parent), frm(frm) {}
+ScriptOutput::ScriptOutput(ProjectHost& host, const Document& document, QObject* parent)
+    : QObject(parent), host(host), document(document) {}
 
 bool ScriptOutput::WriteScriptFile() {
     ProgramState& g = globals();
-    if (frm.saveEnabled())
+    if (document.isModified())
         deleteTemporaryScriptFile();
-    const QString name = writeNewScriptFile(programDirectory(), frm.script->lstscript);
+    const QString name = writeNewScriptFile(programDirectory(), host.scriptLines());
     if (name.isEmpty()) {
         const bool busy = HourglassIsOn();
         HourglassOff();
@@ -25,7 +25,7 @@ bool ScriptOutput::WriteScriptFile() {
                               "directory %1%2%1. Please check that the directory can be "
                               "written to.")
                    .arg(g.Quote, programDirectory()),
-               48, QStringLiteral("Script File Not Written"));
+               MsgStyle::Exclamation, QStringLiteral("Script File Not Written"));
         if (busy)
             HourglassOn();
         return false;
@@ -41,16 +41,16 @@ void ScriptOutput::LoadScriptFile() {
     if (!isProjectScriptName(name) ||
         readTextFile(AddPath(programDirectory(), name), text) != ReadResult::Ok) {
         HourglassOff();
-        MsgBox(QStringLiteral("Script necessary to run Java Applet has been deleted"), 48,
-               QStringLiteral("Script File Missing"));
+        MsgBox(QStringLiteral("Script necessary to run Java Applet has been deleted"),
+               MsgStyle::Exclamation, QStringLiteral("Script File Missing"));
         return;
     }
-    frm.script->lstscript.append(scriptLinesFromText(text));
+    host.appendScriptLines(scriptLinesFromText(text));
 }
 
 QString ScriptOutput::BuildAppletHtml() {
     HourglassOn();
-    if (globals().ScriptModified && frm.saveEnabled())
+    if (globals().ScriptModified && document.isModified())
         WriteScriptFile();
-    return appletHtml(frm.options->values(), globals().ScriptFile);
+    return appletHtml(host.appletOptions(), globals().ScriptFile);
 }

@@ -2,14 +2,15 @@
 
 #include <QObject>
 
-class FrmMain;
+class Document;
+class ProjectHost;
 
 // The script file and the applet HTML, as the project, Preview and Compile
 // roads write and read them.
 class ScriptOutput : public QObject {
     Q_OBJECT
 public:
-    ScriptOutput(FrmMain& frm, QObject* parent);
+    ScriptOutput(ProjectHost& host, const Document& document, QObject* parent);
 
     // Writes lstscript into a new numbered script file in the program's
     // directory (the temporary one deleted first while Save is enabled), sets
@@ -28,5 +29,6 @@ public:
     QString BuildAppletHtml();
 
 private:
-    FrmMain& frm;
+    ProjectHost& host;
+    const Document& document;
 };

@@ -1,13 +1,10 @@
 #include "pictures/PictureCommands.h"
 
 #include "core/Hourglass.h"
-#include "mainwindow/FrmMain.h"
 #include "pictures/PictureEditor.h"
 #include "pictures/PictureGridBox.h"
 #include "platform/PictureButton.h"
 #include "platform/ThreeD.h"
-#include "script/ScriptEditor.h"
-#include "script/ScriptLine.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,13 +14,9 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int YesNoCancelQuestion = 3 + 32;
-constexpr int OkOnly = 0;
-} // namespace
+namespace {} // namespace
 
-PictureCommands::PictureCommands(FrmMain& frm, PictureEditor& editor)
-    : QObject(&editor), frm(frm), editor(editor) {
+PictureCommands::PictureCommands(PictureEditor& editor) : QObject(&editor), editor(editor) {
     connect(editor.btnCreatePic, &PictureButton::clicked, this,
             &PictureCommands::btnCreatePic_Click);
     connect(editor.ssSave, &ThreeDButton::clicked, this, &PictureCommands::ssSave_Click);
@@ -127,11 +120,12 @@ MsgAnswer PictureCommands::askToSave(Prompts prompts) {
                       : QStringLiteral("Save Picture To File?");
         break;
     }
-    return MsgBox(prompt, YesNoCancelQuestion, QStringLiteral("Save?"));
+    return MsgBox(prompt, MsgStyle::YesNoCancel + MsgStyle::Question, QStringLiteral("Save?"));
 }
 
 void PictureCommands::askForName() {
-    MsgBox(QStringLiteral("Please enter a name for this picture"), OkOnly, QStringLiteral("Name"));
+    MsgBox(QStringLiteral("Please enter a name for this picture"), MsgStyle::OkOnly,
+           QStringLiteral("Name"));
     editor.cmbPicNames->setFocus();
 }
 
@@ -139,8 +133,8 @@ void PictureCommands::askForName() {
 bool PictureCommands::nameRefused() {
     if (name().size() != 1)
         return false;
-    MsgBox(QStringLiteral("Picture Name must be greater than one character long..."), OkOnly,
-           QStringLiteral("Name"));
+    MsgBox(QStringLiteral("Picture Name must be greater than one character long..."),
+           MsgStyle::OkOnly, QStringLiteral("Name"));
     editor.cmbPicNames->setFocus();
     return true;
 }
@@ -180,7 +174,7 @@ void PictureCommands::save() {
         return;
     }
     if (!editor.PictureChanged) {
-        MsgBox(QStringLiteral("No Changes Made To Save!"), OkOnly,
+        MsgBox(QStringLiteral("No Changes Made To Save!"), MsgStyle::OkOnly,
                QStringLiteral("No Save Needed"));
         return;
     }
@@ -210,9 +204,7 @@ void PictureCommands::apply() {
         if (answer == MsgAnswer::Yes && (nameRefused() || !storeGrid()))
             return;
     }
-    QLineEdit* txtDisplay = frm.script->txtDisplay;
-    txtDisplay->setText(script::PictureReference + applied);
-    txtDisplay->setFocus();
+    emit editor.pictureApplied(applied);
     editor.PictureChanged = false;
     editor.ClearPictureGrid();
     editor.pnlCreatePic->hide();
@@ -270,7 +262,7 @@ void PictureCommands::close() {
     freshGrid();
     setName(QString());
     editor.PictureChanged = false;
-    frm.script->txtDisplay->setFocus();
+    emit editor.closed();
 }
 
 void PictureCommands::repaint() {

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-class FrmMain;
 class PictureEditor;
 
 // The commands of the picture editor's panel: opening it, Save, Apply, Clear,
@@ -26,7 +25,7 @@ class PictureEditor;
 class PictureCommands : public QObject {
     Q_OBJECT
 public:
-    PictureCommands(FrmMain& frm, PictureEditor& editor);
+    explicit PictureCommands(PictureEditor& editor);
 
     void btnCreatePic_Click();
     void ssSave_Click();
@@ -79,7 +78,6 @@ private:
     void setName(const QString& name);
     QString name() const;
 
-    FrmMain& frm;
     PictureEditor& editor;
     std::vector<Command> m_waiting;
     bool m_running = false;

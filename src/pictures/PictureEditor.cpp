@@ -5,7 +5,6 @@
 #include "core/Program.h"
 #include "core/TextFile.h"
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
 #include "pictures/PictureCommands.h"
 #include "pictures/PictureFormat.h"
 #include "pictures/PictureGridBox.h"
@@ -40,7 +39,7 @@ ThreeDButton* commandButton(const char* name, const char* caption, int left, QWi
 }
 } // namespace
 
-PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
+PictureEditor::PictureEditor(QWidget* page) : QObject(page) {
     btnCreatePic = new PictureButton(page);
     btnCreatePic->setObjectName(QStringLiteral("btnCreatePic"));
     btnCreatePic->setGeometry(twipsRect(7275, 405, 600, 570));
@@ -92,7 +91,7 @@ PictureEditor::PictureEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(f
     connect(picCreatePic, &PictureGridBox::mouseDown, this, &PictureEditor::gridPressed);
     connect(picCreatePic, &PictureGridBox::clicked, this, &PictureEditor::gridClicked);
 
-    commands = new PictureCommands(frm, *this);
+    commands = new PictureCommands(*this);
 }
 
 void PictureEditor::resetForNewProject() {
@@ -229,7 +228,7 @@ std::optional<QByteArray> PictureEditor::readLibraryFile() const {
         MsgBox(QStringLiteral("Font File is not in working directory - please put the file ") +
                    fileName + QStringLiteral(" in the ") + programDirectory() +
                    QStringLiteral(" directory."),
-               64, QStringLiteral("Font File Missing"));
+               MsgStyle::Information, QStringLiteral("Font File Missing"));
         break;
     case ReadResult::Unreadable:
         MsgBox(QStringLiteral("The font file ") + fileName + QStringLiteral(" in the ") +
@@ -237,7 +236,7 @@ std::optional<QByteArray> PictureEditor::readLibraryFile() const {
                    QStringLiteral(" directory could not be read. Please check that it is not "
                                   "locked by another program and that you may read it. "
                                   "The file has not been changed."),
-               48, QStringLiteral("Font File Unreadable"));
+               MsgStyle::Exclamation, QStringLiteral("Font File Unreadable"));
         break;
     }
     return std::nullopt;
@@ -324,14 +323,15 @@ void PictureEditor::LoadPicture() {
 void PictureEditor::loadPictureOnce() {
     const QString name = pictureName();
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Please enter the name of the picture that you want to open"), 0,
-               QStringLiteral("Missing Picture Name"));
+        MsgBox(QStringLiteral("Please enter the name of the picture that you want to open"),
+               MsgStyle::OkOnly, QStringLiteral("Missing Picture Name"));
         cmbPicNames->setFocus();
         return;
     }
     const QString data = GetPictureData();
     if (data.isEmpty()) {
-        MsgBox(QStringLiteral("Picture Not Found"), 64, cmbPicNames->currentText());
+        MsgBox(QStringLiteral("Picture Not Found"), MsgStyle::Information,
+               cmbPicNames->currentText());
         return;
     }
     // Column lines past the grid's last column would draw nothing, each lit
@@ -376,6 +376,6 @@ std::optional<QByteArray> PictureEditor::storeEntry(const QString& entryText) {
                QStringLiteral("FONT.FNT") + quote + QStringLiteral(" in the ") +
                programDirectory() +
                QStringLiteral(" directory could not be written. The file has not been changed."),
-           48, QStringLiteral("Font File Not Saved"));
+           MsgStyle::Exclamation, QStringLiteral("Font File Not Saved"));
     return std::nullopt;
 }

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class FrmMain;
 class PictureButton;
 class PictureCommands;
 class PictureGridBox;
@@ -25,7 +24,7 @@ class ThreeDPanel;
 class PictureEditor : public QObject {
     Q_OBJECT
 public:
-    PictureEditor(FrmMain& frm, QWidget* page);
+    explicit PictureEditor(QWidget* page);
 
     // The grid was clicked since its picture was loaded, saved or cleared.
     bool PictureChanged = false;
@@ -89,6 +88,10 @@ public:
 signals:
     // A load has ended, together with any load that waited for it.
     void loadFinished();
+    // Apply hands the picture of this name on as the next entry's text.
+    void pictureApplied(const QString& name);
+    // Close gives the panel up; the entry text box is due to take the focus.
+    void closed();
 
 private:
     QString pictureName() const;
@@ -111,7 +114,6 @@ private:
     void gridPressed(int button, int shift, double x, double y);
     void gridClicked();
 
-    FrmMain& frm;
     bool m_loading = false;
     bool m_loadWaiting = false;
     bool m_pressHeldOff = false;

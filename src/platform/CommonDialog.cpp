@@ -1,11 +1,19 @@
 #include "platform/CommonDialog.h"
 
 bool CommonDialog::ShowColor() {
-    const auto chosen = dialogs().chooseColour((Flags & 1) ? Color : 0);
+    const auto chosen = dialogs().chooseColour((Flags & DialogFlags::ColourFromColor) ? Color : 0);
     if (!chosen)
         return false;
     Color = *chosen;
     return true;
+}
+
+std::optional<ColourValue> CommonDialog::chooseColour() {
+    CancelError = true;
+    Flags = DialogFlags::ColourFromColor;
+    if (!ShowColor())
+        return std::nullopt;
+    return Color;
 }
 
 FileDialogRequest CommonDialog::request() const {

@@ -17,31 +17,31 @@ void setDialogs(DialogLayer* layer) {
 
 MsgAnswer MsgBox(const QString& text, int style, const QString& title) {
     MsgButtons buttons = MsgButtons::Ok;
-    switch (style & 7) {
-    case 1:
+    switch (style & MsgStyle::ButtonBits) {
+    case MsgStyle::OkCancel:
         buttons = MsgButtons::OkCancel;
         break;
-    case 3:
+    case MsgStyle::YesNoCancel:
         buttons = MsgButtons::YesNoCancel;
         break;
-    case 4:
+    case MsgStyle::YesNo:
         buttons = MsgButtons::YesNo;
         break;
     default:
         break;
     }
     MsgIcon icon = MsgIcon::None;
-    switch (style & 0x70) {
-    case 16:
+    switch (style & MsgStyle::IconBits) {
+    case MsgStyle::Critical:
         icon = MsgIcon::Critical;
         break;
-    case 32:
+    case MsgStyle::Question:
         icon = MsgIcon::Question;
         break;
-    case 48:
+    case MsgStyle::Exclamation:
         icon = MsgIcon::Exclamation;
         break;
-    case 64:
+    case MsgStyle::Information:
         icon = MsgIcon::Information;
         break;
     default:

@@ -47,7 +47,20 @@ DialogLayer& dialogs();
 // Installs a layer (not owned); nullptr goes back to the Qt layer.
 void setDialogs(DialogLayer* layer);
 
-// A message box in the classic style code: buttons in the low bits (0 OK,
-// 1 OK and Cancel, 3 Yes/No/Cancel, 4 Yes/No) plus an icon (16 critical,
-// 32 question, 48 exclamation, 64 information).
+// The parts of a message box's style code, added together: one set of
+// buttons and one icon, as MsgStyle::YesNoCancel + MsgStyle::Question.
+namespace MsgStyle {
+inline constexpr int OkOnly = 0;
+inline constexpr int OkCancel = 1;
+inline constexpr int YesNoCancel = 3;
+inline constexpr int YesNo = 4;
+inline constexpr int ButtonBits = 7;
+inline constexpr int Critical = 16;
+inline constexpr int Question = 32;
+inline constexpr int Exclamation = 48;
+inline constexpr int Information = 64;
+inline constexpr int IconBits = 0x70;
+} // namespace MsgStyle
+
+// A message box in the classic style code: the MsgStyle buttons plus an icon.
 MsgAnswer MsgBox(const QString& text, int style, const QString& title);

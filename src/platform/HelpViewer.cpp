@@ -54,13 +54,13 @@ void QtHelpViewer::showHelp(const QString& helpFile, QWidget* owner) {
         MsgBox(QStringLiteral("The help file \"%1\" could not be found. Help is not available "
                               "until it is back in the program's directory.")
                    .arg(helpFile),
-               48, QStringLiteral("Help File Missing"));
+               MsgStyle::Exclamation, QStringLiteral("Help File Missing"));
         return;
     }
     const auto topics = read == ReadResult::Ok ? parseHelpFile(contents) : std::nullopt;
     if (!topics) {
-        MsgBox(QStringLiteral("The help file \"%1\" cannot be read.").arg(helpFile), 48,
-               QStringLiteral("Help File Unreadable"));
+        MsgBox(QStringLiteral("The help file \"%1\" cannot be read.").arg(helpFile),
+               MsgStyle::Exclamation, QStringLiteral("Help File Unreadable"));
         return;
     }
     if (m_window)

@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "core/Units.h"
 #include "platform/PictureBox.h"
+#include "script/ScriptLine.h"
 
 #include <QElapsedTimer>
 #include <QRect>
@@ -17,11 +18,14 @@ struct HitArea {
     int xFrom, xTo, yFrom, yTo;
 };
 
+using namespace script;
 constexpr HitArea hitAreas[] = {
-    {1, 950, 1380, 15, 255},    {2, 600, 1695, 285, 525},    {3, 2025, 2280, 930, 1365},
-    {4, 1770, 1995, 585, 1710}, {5, 950, 1365, 2040, 2295},  {6, 600, 1695, 1770, 1995},
-    {7, 0, 240, 915, 1365},     {8, 300, 510, 585, 1710},    {9, 585, 915, 975, 1320},
-    {10, 975, 1290, 975, 1320}, {11, 1365, 1710, 975, 1320},
+    {ScrollUp, 950, 1380, 15, 255},       {OverScrollUp, 600, 1695, 285, 525},
+    {ScrollRight, 2025, 2280, 930, 1365}, {OverScrollRight, 1770, 1995, 585, 1710},
+    {ScrollDown, 950, 1365, 2040, 2295},  {OverScrollDown, 600, 1695, 1770, 1995},
+    {ScrollLeft, 0, 240, 915, 1365},      {OverScrollLeft, 300, 510, 585, 1710},
+    {Pause, 585, 915, 975, 1320},         {Show, 975, 1290, 975, 1320},
+    {Clear, 1365, 1710, 975, 1320},
 };
 
 constexpr QRect pressedRects[12] = {
@@ -62,13 +66,13 @@ int ControlPad::hitTest(double x, double y) {
     for (const HitArea& a : hitAreas)
         if (x >= a.xFrom && x <= a.xTo && y >= a.yFrom && y <= a.yTo)
             return a.code;
-    return 0;
+    return script::NoFunction;
 }
 
 int ControlPad::press(double x, double y) {
     const int code = hitTest(x, y);
-    if (code == 0)
-        return 0;
+    if (code == script::NoFunction)
+        return script::NoFunction;
     PictureBox* pressed = picControl[code];
     pressed->show();
     pressed->raise();

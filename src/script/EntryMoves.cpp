@@ -1,7 +1,6 @@
 #include "script/EntryMoves.h"
 
 #include "core/Colour.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/ListView.h"
 #include "platform/PictureButton.h"
 #include "platform/TextBox.h"
@@ -10,8 +9,7 @@
 
 #include <QLineEdit>
 
-EntryMoves::EntryMoves(FrmMain& frm, ScriptEditor& editor)
-    : QObject(&editor), frm(frm), ed(editor) {
+EntryMoves::EntryMoves(ScriptEditor& editor) : QObject(&editor), ed(editor) {
     ListView* list = ed.lvwScript;
     connect(list, &ListView::Click, this, &EntryMoves::lvwScript_Click);
     connect(list, &ListView::DblClick, this, &EntryMoves::lvwScript_DblClick);
@@ -116,5 +114,5 @@ void EntryMoves::MoveScriptEntry(int NewIndex) {
     list->setCurrentRow(row);
     list->setRowSelected(row, true);
     list->setFocus();
-    frm.markModified();
+    ed.markModified();
 }

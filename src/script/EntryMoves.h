@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class FrmMain;
 class ScriptEditor;
 
 // What the author does with entries already in the script list: a click
@@ -14,7 +13,7 @@ class ScriptEditor;
 class EntryMoves : public QObject {
     Q_OBJECT
 public:
-    EntryMoves(FrmMain& frm, ScriptEditor& editor);
+    explicit EntryMoves(ScriptEditor& editor);
 
     // The row number as the number box shows it: one blank before 1 to 8.
     static QString rowNumberText(int row);
@@ -35,6 +34,5 @@ private:
     void moveBy(int step);
     void MoveScriptEntry(int NewIndex);
 
-    FrmMain& frm;
     ScriptEditor& ed;
 };

@@ -165,7 +165,7 @@ void ParameterPanel::setDisplayTextColour(ColourValue colour) {
 }
 
 void ParameterPanel::txtDisplay_GotFocus() {
-    btnColour->Tag = QStringLiteral("txtDisplay");
+    btnColour->Tag = ColourFocus::Display;
 }
 
 bool ParameterPanel::eventFilter(QObject* watched, QEvent* event) {

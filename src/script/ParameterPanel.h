@@ -3,6 +3,7 @@
 #include "core/Colour.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 
@@ -13,6 +14,14 @@ class QLineEdit;
 class QWidget;
 class SpinButton;
 class TextBox;
+
+// The colour button's Tag records which control last held the focus: a
+// colour chosen after the text box had it is for the next entry only; after
+// the script list had it, also for the marked entry.
+namespace ColourFocus {
+inline const QString Display = QStringLiteral("txtDisplay");
+inline const QString Script = QStringLiteral("lvwScript");
+} // namespace ColourFocus
 
 // The parameter panel: the text of the next entry, its start space, end space
 // and delay with their spinners, and the colour button.

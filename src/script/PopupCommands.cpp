@@ -1,7 +1,7 @@
 #include "script/PopupCommands.h"
 
 #include "core/Colour.h"
-#include "mainwindow/FrmMain.h"
+#include "platform/CommonDialog.h"
 #include "platform/ListView.h"
 #include "platform/PictureButton.h"
 #include "script/ParameterPanel.h"
@@ -19,22 +19,22 @@ constexpr int deleteKey = 46;
 
 } // namespace
 
-PopupCommands::PopupCommands(FrmMain& frm, ScriptEditor& editor)
-    : QObject(&editor), frm(frm), ed(editor) {
+PopupCommands::PopupCommands(ScriptEditor& editor, CommonDialog& cmDlg, const ScriptMenu& menu)
+    : QObject(&editor), ed(editor), cmDlg(cmDlg), menu(menu) {
     connect(ed.lvwScript, &ListView::MouseDown, this, &PopupCommands::lvwScript_MouseDown);
     connect(ed.lvwScript, &ListView::KeyDown, this, &PopupCommands::lvwScript_KeyDown);
-    connect(frm.mnuCut, &QAction::triggered, this, &PopupCommands::mnuCut_Click);
-    connect(frm.mnuCopy, &QAction::triggered, this, &PopupCommands::mnuCopy_Click);
-    connect(frm.mnuPaste, &QAction::triggered, this, &PopupCommands::mnuPaste_Click);
-    connect(frm.mnuDelete, &QAction::triggered, this, &PopupCommands::mnuDelete_Click);
-    connect(frm.mnuColor, &QAction::triggered, this, &PopupCommands::mnuColor_Click);
+    connect(menu.mnuCut, &QAction::triggered, this, &PopupCommands::mnuCut_Click);
+    connect(menu.mnuCopy, &QAction::triggered, this, &PopupCommands::mnuCopy_Click);
+    connect(menu.mnuPaste, &QAction::triggered, this, &PopupCommands::mnuPaste_Click);
+    connect(menu.mnuDelete, &QAction::triggered, this, &PopupCommands::mnuDelete_Click);
+    connect(menu.mnuColor, &QAction::triggered, this, &PopupCommands::mnuColor_Click);
 }
 
 void PopupCommands::lvwScript_MouseDown(int Button, int, double X, double Y) {
     if (Button != 2)
         return;
     const QPoint at = ed.lvwScript->viewport()->mapToGlobal(QPointF(X, Y).toPoint());
-    frm.mnuMain->popup(at);
+    menu.mnuMain->popup(at);
 }
 
 void PopupCommands::mnuCut_Click() {
@@ -42,7 +42,7 @@ void PopupCommands::mnuCut_Click() {
         return;
     if (const int r = ed.selectedEntry()) {
         ed.ClipLine = ed.lstscript.value(r - 1);
-        frm.mnuPaste->setEnabled(true);
+        menu.mnuPaste->setEnabled(true);
         ed.removeEntry(r);
     }
     ed.markModifiedAlways();
@@ -53,7 +53,7 @@ void PopupCommands::mnuCopy_Click() {
         return;
     if (const int r = ed.selectedEntry()) {
         ed.ClipLine = ed.lstscript.value(r - 1);
-        frm.mnuPaste->setEnabled(true);
+        menu.mnuPaste->setEnabled(true);
     }
 }
 
@@ -77,9 +77,9 @@ void PopupCommands::mnuPaste_Click() {
     list->setCurrentRow(list->count());
 
     ed.clearPanelAfterAdd();
-    frm.tmrHelp->start();
+    ed.startHelpTimer();
     ed.txtDisplay->setFocus();
-    frm.markModified();
+    ed.markModified();
 }
 
 void PopupCommands::mnuDelete_Click() {
@@ -91,11 +91,10 @@ void PopupCommands::mnuDelete_Click() {
 }
 
 void PopupCommands::mnuColor_Click() {
-    frm.cmDlg.CancelError = true;
-    frm.cmDlg.Flags = 1;
-    if (!frm.cmDlg.ShowColor())
+    const std::optional<ColourValue> chosen = cmDlg.chooseColour();
+    if (!chosen)
         return;
-    const ColourValue colour = frm.cmDlg.Color;
+    const ColourValue colour = *chosen;
     ed.btnColour->setColor(colour);
     if (ed.lvwScript->count() == 0 || ed.currentItem() == 0)
         return;
@@ -124,5 +123,10 @@ void PopupCommands::lvwScript_KeyDown(int& KeyCode, int) {
         ed.lstscript.removeAt(r - 1);
     ed.btnColour->setColor(0);
     ed.panel->setDisplayTextColour(0);
-    frm.markModified();
+    ed.markModified();
+}
+
+void PopupCommands::refreshPaste() {
+    if (ed.ClipLine.isEmpty())
+        menu.mnuPaste->setEnabled(false);
 }

@@ -2,8 +2,20 @@
 
 #include <QObject>
 
-class FrmMain;
+class CommonDialog;
+class QAction;
+class QMenu;
 class ScriptEditor;
+
+// The popup menu over the script list, which the main window holds.
+struct ScriptMenu {
+    QMenu* mnuMain = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuColor = nullptr;
+    QAction* mnuDelete = nullptr;
+};
 
 // The popup menu over the script list (Cut, Copy, Paste, Change Color,
 // Delete) and the Delete key in the list. Cut and Copy hold one script line
@@ -11,7 +23,7 @@ class ScriptEditor;
 class PopupCommands : public QObject {
     Q_OBJECT
 public:
-    PopupCommands(FrmMain& frm, ScriptEditor& editor);
+    PopupCommands(ScriptEditor& editor, CommonDialog& cmDlg, const ScriptMenu& menu);
 
     void lvwScript_MouseDown(int Button, int Shift, double X, double Y);
     void mnuCut_Click();
@@ -20,8 +32,11 @@ public:
     void mnuDelete_Click();
     void mnuColor_Click();
     void lvwScript_KeyDown(int& KeyCode, int Shift);
+    // Paste stays off while nothing is held.
+    void refreshPaste();
 
 private:
-    FrmMain& frm;
     ScriptEditor& ed;
+    CommonDialog& cmDlg;
+    ScriptMenu menu;
 };

@@ -1,11 +1,12 @@
 #include "script/ScriptEditor.h"
 
 #include "artwork/Artwork.h"
+#include "core/Document.h"
 #include "core/Program.h"
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
-#include "pictures/PictureEditor.h"
+#include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageList.h"
 #include "platform/ListView.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
@@ -34,9 +35,11 @@ PictureButton* moveButton(QWidget* page, const char* name, QRect rect, artwork::
 
 } // namespace
 
-ScriptEditor::ScriptEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm) {
+ScriptEditor::ScriptEditor(SharedServices services, ImageList& icons, QTimer& tmrHelp,
+                           const ScriptMenu& menu, QWidget* page)
+    : QObject(page), services(services), tmrHelp(tmrHelp) {
     for (int k = 1; k <= 11; ++k)
-        frm.imglstScript.add(artwork::entryIcon(k));
+        icons.add(artwork::entryIcon(k));
 
     pad = new ControlPad(page);
     connect(pad, &ControlPad::mouseDown, this, &ScriptEditor::picControl_MouseDown);
@@ -53,7 +56,7 @@ ScriptEditor::ScriptEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm
     lvwScript = new ListView(page);
     lvwScript->setObjectName(QStringLiteral("lvwScript"));
     lvwScript->setGeometry(twipsRect(2640, 1050, 5265, 3735));
-    lvwScript->setImageList(&frm.imglstScript);
+    lvwScript->setImageList(&icons);
     lvwScript->setColumnWidth(twipsToPixels(5340));
     connect(lvwScript, &ListView::GotFocus, this, &ScriptEditor::lvwScript_GotFocus);
     QWidget::setTabOrder(btnColour, lvwScript);
@@ -94,8 +97,8 @@ ScriptEditor::ScriptEditor(FrmMain& frm, QWidget* page) : QObject(page), frm(frm
     picHelpBalloon->setEnabled(false);
     picHelpBalloon->hide();
 
-    moves = new EntryMoves(frm, *this);
-    popup = new PopupCommands(frm, *this);
+    moves = new EntryMoves(*this);
+    popup = new PopupCommands(*this, services.cmDlg, menu);
 }
 
 void ScriptEditor::clearScript() {
@@ -200,9 +203,40 @@ void ScriptEditor::clearPanelAfterAdd() {
     panel->setDisplayTextColour(0);
 }
 
+void ScriptEditor::markModified() {
+    services.document.markModified();
+}
+
 void ScriptEditor::markModifiedAlways() {
-    frm.EnableDocumentButtons();
-    globals().ScriptModified = true;
+    services.document.markModifiedAlways();
+}
+
+void ScriptEditor::setLoadDefaults() {
+    txtStartSpace->setText(QStringLiteral("5"));
+    txtEndSpace->setText(QStringLiteral("5"));
+    txtDelay->setText(QStringLiteral("50"));
+}
+
+void ScriptEditor::resetPanel() {
+    txtDisplay->setText(QString());
+    setLoadDefaults();
+}
+
+void ScriptEditor::selectDisplayText() {
+    txtDisplay->setSelection(0, int(txtDisplay->text().size()));
+}
+
+void ScriptEditor::showPicture(const QString& name) {
+    txtDisplay->setText(script::PictureReference + name);
+    txtDisplay->setFocus();
+}
+
+void ScriptEditor::startHelpTimer() {
+    tmrHelp.start();
+}
+
+void ScriptEditor::focusDisplay() {
+    txtDisplay->setFocus();
 }
 
 void ScriptEditor::picControl_MouseDown(int, int, int, double X, double Y) {
@@ -210,7 +244,7 @@ void ScriptEditor::picControl_MouseDown(int, int, int, double X, double Y) {
 }
 
 void ScriptEditor::hideHelpBalloon() {
-    frm.tmrHelp->stop();
+    tmrHelp.stop();
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     picHelpBalloon->hide();
@@ -227,8 +261,8 @@ void ScriptEditor::picControl_Click(int) {
         break;
     case script::Show:
         if (txtDisplay->text().isEmpty()) {
-            MsgBox(QStringLiteral("You must enter text or a picture to display!"), 64,
-                   QStringLiteral("Enter Text"));
+            MsgBox(QStringLiteral("You must enter text or a picture to display!"),
+                   MsgStyle::Information, QStringLiteral("Enter Text"));
             txtDisplay->setFocus();
             return;
         }
@@ -240,14 +274,14 @@ void ScriptEditor::picControl_Click(int) {
         entry = script::addedEntryText(script::Clear, {}, {}, {}, {});
         btnColour->setColor(0);
         break;
-    case 0:
+    case script::NoFunction:
         return;
     default:
         if (txtDisplay->text().isEmpty()) {
-            MsgBox(frm.pictures->PictureChanged
+            MsgBox(pictureChanged()
                        ? QStringLiteral("You enter the name of the picture to display!")
                        : QStringLiteral("You must enter text to display!"),
-                   64, QStringLiteral("Missing Text"));
+                   MsgStyle::Information, QStringLiteral("Missing Text"));
             txtDisplay->setFocus();
             return;
         }
@@ -267,19 +301,18 @@ void ScriptEditor::picControl_Click(int) {
     lvwScript->setCurrentRow(lvwScript->count());
 
     clearPanelAfterAdd();
-    frm.tmrHelp->start();
+    tmrHelp.start();
     txtDisplay->setFocus();
-    frm.markModified();
+    markModified();
 }
 
 void ScriptEditor::btnColour_Click() {
-    frm.cmDlg.CancelError = true;
-    frm.cmDlg.Flags = 1;
-    if (!frm.cmDlg.ShowColor())
+    const std::optional<ColourValue> chosen = services.cmDlg.chooseColour();
+    if (!chosen)
         return;
-    const ColourValue colour = frm.cmDlg.Color;
+    const ColourValue colour = *chosen;
     btnColour->setColor(colour);
-    if (btnColour->Tag == QLatin1StringView("txtDisplay"))
+    if (btnColour->Tag == ColourFocus::Display)
         return;
     const int r = markedCurrentItem();
     if (r == 0 || r > lstscript.size())
@@ -297,6 +330,6 @@ void ScriptEditor::btnColour_Click() {
 }
 
 void ScriptEditor::lvwScript_GotFocus() {
-    btnColour->Tag = QStringLiteral("lvwScript");
+    btnColour->Tag = ColourFocus::Script;
     moves->showGreenPair();
 }

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "core/Colour.h"
+#include "platform/SharedServices.h"
+#include "script/PopupCommands.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class ControlPad;
 class EntryMoves;
-class FrmMain;
+class ImageList;
 class ListView;
 class ParameterPanel;
 class PictureBox;
 class PictureButton;
-class PopupCommands;
 class QLineEdit;
+class QTimer;
 class QWidget;
 class SpinButton;
 class TextBox;
@@ -26,7 +29,16 @@ class TextBox;
 class ScriptEditor : public QObject {
     Q_OBJECT
 public:
-    ScriptEditor(FrmMain& frm, QWidget* page);
+    // The entry icons go into `icons`; the help balloon's timer starts after
+    // each added entry; the popup menu's items are wired here.
+    ScriptEditor(SharedServices services, ImageList& icons, QTimer& tmrHelp, const ScriptMenu& menu,
+                 QWidget* page);
+
+    // Whether the picture editor holds a drawing not yet stored, which
+    // changes the message for an entry without text; the main window sets it.
+    std::function<bool()> pictureChanged = [] {
+        return false;
+    };
 
     // The hidden list of script lines: line n - 1 belongs to row n.
     QStringList lstscript;
@@ -66,8 +78,22 @@ public:
     void removeEntry(int row);
     // After an entry was added: the text and colour of the next entry reset.
     void clearPanelAfterAdd();
-    // EnableDocumentButtons and ScriptModified, also while the window loads.
+    // A change to the script: unless the window loads, or also while it loads.
+    void markModified();
     void markModifiedAlways();
+
+    // The panel as the load leaves it: start and end space 5, delay 50.
+    void setLoadDefaults();
+    // The same, and no text, as New leaves it.
+    void resetPanel();
+    // The whole text of the entry text box selected.
+    void selectDisplayText();
+    // A picture applied in the picture editor becomes the text of the next
+    // entry, and the text box takes the focus.
+    void showPicture(const QString& name);
+    void focusDisplay();
+    // The help balloon's delay starts again.
+    void startHelpTimer();
 
     void picControl_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picControl_Click(int Index);
@@ -100,5 +126,6 @@ public:
 private:
     void hideHelpBalloon();
 
-    FrmMain& frm;
+    SharedServices services;
+    QTimer& tmrHelp;
 };

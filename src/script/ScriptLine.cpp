@@ -63,14 +63,14 @@ QString restAfter(const QString& line, QLatin1StringView key) {
 } // namespace
 
 QString functionWord(int code) {
-    return code >= 1 && code <= 11 ? words[code] : QString();
+    return isFunction(code) ? words[code] : QString();
 }
 
 int functionCode(const QString& word) {
-    for (int code = 1; code <= 11; ++code)
+    for (int code = FirstFunction; code <= LastFunction; ++code)
         if (words[code] == word)
             return code;
-    return 0;
+    return NoFunction;
 }
 
 QString buildLine(int code, ColourValue colour, const QString& delay, const QString& frontGap,

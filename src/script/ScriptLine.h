@@ -8,21 +8,37 @@
 
 // The applet's script grammar: one line per script entry, a function word and
 // then the fields its function takes ("delay=", "frontGap=", "endGap=",
-// "color=", and last "text=" or "picture="). Function codes: 1 ScrollUp,
-// 2 OverScrollUp, 3 ScrollRight, 4 OverScrollRight, 5 ScrollDown,
-// 6 OverScrollDown, 7 ScrollLeft, 8 OverScrollLeft, 9 Pause, 10 Show, 11 Clear.
+// "color=", and last "text=" or "picture="). Each function has a code, which
+// is also its button on the control pad and its icon in the script list.
 
 namespace script {
 
-constexpr int Pause = 9;
-constexpr int Show = 10;
-constexpr int Clear = 11;
+enum FunctionCode : int {
+    NoFunction = 0,
+    ScrollUp = 1,
+    OverScrollUp,
+    ScrollRight,
+    OverScrollRight,
+    ScrollDown,
+    OverScrollDown,
+    ScrollLeft,
+    OverScrollLeft,
+    Pause,
+    Show,
+    Clear,
+    FirstFunction = ScrollUp,
+    LastFunction = Clear,
+};
 
 constexpr bool isScrollFunction(int code) {
-    return code >= 1 && code <= 8;
+    return code >= ScrollUp && code <= OverScrollLeft;
 }
 
-// The function word of a code, empty for any code outside 1..11.
+constexpr bool isFunction(int code) {
+    return code >= FirstFunction && code <= LastFunction;
+}
+
+// The function word of a code, empty for any code outside the functions.
 QString functionWord(int code);
 // The code of an exact, case-sensitive function word; 0 for any other text.
 int functionCode(const QString& word);

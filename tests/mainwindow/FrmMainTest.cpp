@@ -180,7 +180,7 @@ TEST_F(MainWindow, LoadWithoutSettingsFile) {
     EXPECT_TRUE(globals().SplashPref.isEmpty());
     EXPECT_TRUE(globals().ToolTipsPref.isEmpty());
     EXPECT_TRUE(globals().DisplayPref.isEmpty());
-    EXPECT_FALSE(w.FormLoading);
+    EXPECT_FALSE(w.document().isLoading());
     EXPECT_FALSE(HourglassIsOn());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.TabMain->currentTab(), 0);
@@ -273,7 +273,7 @@ TEST_F(MainWindow, SwitchingToMainWhileLoadingOnlySelects) {
     txtDisplay->setText(QStringLiteral("abc"));
     w.TabMain->setCurrentTab(2);
     w.preferences->txtBrowser->setFocus();
-    w.FormLoading = true;
+    w.document().setLoading(true);
     w.TabMain->setCurrentTab(0);
     EXPECT_NE(w.focusWidget(), txtDisplay);
     EXPECT_EQ(txtDisplay->selectedText(), QStringLiteral("abc"));
@@ -289,11 +289,11 @@ TEST_F(MainWindow, ActivationSetsTheToolbarButtonWidth) {
 
 TEST_F(MainWindow, MarkModifiedEnablesTheDocumentButtonsUnlessLoading) {
     FrmMain& w = load();
-    w.FormLoading = true;
+    w.document().setLoading(true);
     w.markModified();
     EXPECT_FALSE(w.saveEnabled());
     EXPECT_FALSE(globals().ScriptModified);
-    w.FormLoading = false;
+    w.document().setLoading(false);
     w.markModified();
     EXPECT_TRUE(w.tbarMain->isButtonEnabled(2));
     EXPECT_TRUE(w.saveEnabled());

@@ -32,7 +32,7 @@ TEST_F(StartupTest, FixesThePathsAndShowsTheLoadedMainWindow) {
     EXPECT_EQ(globals().Quote, QStringLiteral("\""));
     ASSERT_NE(frmMain(), nullptr);
     EXPECT_TRUE(frmMain()->isVisible());
-    EXPECT_FALSE(frmMain()->FormLoading);
+    EXPECT_FALSE(frmMain()->document().isLoading());
     EXPECT_FALSE(HourglassIsOn());
     EXPECT_TRUE(frmMain()->preferences != nullptr);
 }

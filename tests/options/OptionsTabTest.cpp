@@ -128,7 +128,7 @@ TEST_P(OptionChange, MarksModifiedUnlessLoading) {
 TEST_P(OptionChange, NeverMarksWhileLoading) {
     const Change& c = GetParam();
     OptionsTab& o = loaded();
-    frm->FormLoading = true;
+    frm->document().setLoading(true);
     if (c.asksColour)
         dialogs.answerColour(0x00FF8040);
     c.act(o);

@@ -260,7 +260,7 @@ TEST_F(PadTest, AddingGivesTheTextBoxTheFocus) {
 }
 
 TEST_F(PadTest, WhileLoadingAddingDoesNotMarkModified) {
-    frm->FormLoading = true;
+    frm->document().setLoading(true);
     addEntry(padPoint[10], "a");
     EXPECT_EQ(ed->lvwScript->count(), 1);
     EXPECT_FALSE(saveEnabled());

@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
 #include "core/Units.h"
-#include "mainwindow/HelpBalloon.h"
+#include "script/HelpBalloon.h"
 #include "mainwindow/PreferencesTab.h"
 #include "platform/TabControl.h"
 

@@ -386,9 +386,9 @@ TEST_F(PopupTest, MarkModifiedWhileTheWindowLoads) {
         clickRow(2);
         ed->ClipLine = "Clear";
         resetModified();
-        frm->FormLoading = true;
+        frm->document().setLoading(true);
         c.run();
-        frm->FormLoading = false;
+        frm->document().setLoading(false);
         EXPECT_EQ(modified(), c.marks) << c.name;
     }
 }

@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QString>
 
-class FrmMain;
+#include <functional>
+
+class QTimer;
+class ScriptEditor;
 
 // The pale-yellow help balloon on the "Main" tab: the name of the function
 // button under the pointer on the control pad, and what the grey move
@@ -17,7 +20,9 @@ class FrmMain;
 class HelpBalloon : public QObject {
     Q_OBJECT
 public:
-    explicit HelpBalloon(FrmMain& frm);
+    // The Tool Tips switch is read through `tipsOn` each time a balloon is due.
+    HelpBalloon(ScriptEditor& editor, QTimer& tmrHelp, QTimer& tmrMoreHelp,
+                std::function<bool()> tipsOn);
 
     // The help text of a function code, empty for any other number.
     static QString functionHelpText(int code);
@@ -46,7 +51,10 @@ private:
     void showAt(int left, int top);
     void hideBalloon();
 
-    FrmMain& frm;
+    ScriptEditor& ed;
+    QTimer& tmrHelp;
+    QTimer& tmrMoreHelp;
+    std::function<bool()> tipsOn;
     // The parameter frame, whose own surface hides the balloon. Its events
     // keep arriving while the page around it is torn down.
     QPointer<QFrame> fraParams;

@@ -1,21 +1,18 @@
-#include "mainwindow/HelpBalloon.h"
+#include "script/HelpBalloon.h"
 
 #include "core/Units.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/PreferencesTab.h"
 #include "platform/ListView.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "platform/TabControl.h"
 #include "script/ControlPad.h"
 #include "script/ParameterPanel.h"
 #include "script/ScriptEditor.h"
+#include "script/ScriptLine.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <cmath>
@@ -35,11 +32,12 @@ void releaseCapture() {
 
 } // namespace
 
-HelpBalloon::HelpBalloon(FrmMain& frm)
-    : QObject(frm.script), frm(frm), fraParams(frm.script->panel->fraParams) {
-    ScriptEditor& ed = *frm.script;
-    connect(frm.tmrHelp, &QTimer::timeout, this, &HelpBalloon::tmrHelp_Timer);
-    connect(frm.tmrMoreHelp, &QTimer::timeout, this, &HelpBalloon::tmrMoreHelp_Timer);
+HelpBalloon::HelpBalloon(ScriptEditor& editor, QTimer& tmrHelp, QTimer& tmrMoreHelp,
+                         std::function<bool()> tipsOn)
+    : QObject(&editor), ed(editor), tmrHelp(tmrHelp), tmrMoreHelp(tmrMoreHelp),
+      tipsOn(std::move(tipsOn)), fraParams(editor.panel->fraParams) {
+    connect(&tmrHelp, &QTimer::timeout, this, &HelpBalloon::tmrHelp_Timer);
+    connect(&tmrMoreHelp, &QTimer::timeout, this, &HelpBalloon::tmrMoreHelp_Timer);
     connect(ed.pad->picControl[0], &PictureBox::mouseMove, this,
             [this](int button, int shift, double x, double y) {
                 picControl_MouseMove(0, button, shift, pixelsToTwips(x), pixelsToTwips(y));
@@ -53,7 +51,6 @@ HelpBalloon::HelpBalloon(FrmMain& frm)
                 btnScriptDown_MouseMove(button, shift, pixelsToTwips(x), pixelsToTwips(y));
             });
     connect(ed.lvwScript, &ListView::MouseMove, this, &HelpBalloon::lvwScript_MouseMove);
-    connect(frm.TabMain, &TabControl::mouseMove, this, &HelpBalloon::TabMain_MouseMove);
     fraParams->setMouseTracking(true);
     fraParams->installEventFilter(this);
 }
@@ -73,18 +70,18 @@ QString HelpBalloon::functionHelpText(int code) {
         "Show Text Function",
         "Clear LED Function",
     };
-    return code >= 1 && code <= 11 ? QString::fromLatin1(texts[code]) : QString();
+    return script::isFunction(code) ? QString::fromLatin1(texts[code]) : QString();
 }
 
 void HelpBalloon::showAt(int left, int top) {
     if (HelpText.isEmpty())
         return;
-    PictureBox* balloon = frm.script->picHelpBalloon;
+    PictureBox* balloon = ed.picHelpBalloon;
     const QFontMetrics metrics(balloon->font());
     const int width = metrics.horizontalAdvance(HelpText + QStringLiteral("  "));
     const int height = metrics.height() + twipsToPixels(30);
     balloon->setGeometry(twipsToPixels(left), twipsToPixels(top), width, height);
-    if (frm.preferences->optTipsOn->isChecked())
+    if (this->tipsOn())
         balloon->show();
 
     // The text starts at the corner inside the border.
@@ -109,62 +106,62 @@ void HelpBalloon::ShowMoreHelp() {
 
 void HelpBalloon::tmrHelp_Timer() {
     ShowHelp();
-    frm.tmrHelp->stop();
+    tmrHelp.stop();
 }
 
 void HelpBalloon::tmrMoreHelp_Timer() {
     ShowMoreHelp();
-    frm.tmrMoreHelp->stop();
+    tmrMoreHelp.stop();
 }
 
 void HelpBalloon::hideBalloon() {
-    frm.script->picHelpBalloon->hide();
+    ed.picHelpBalloon->hide();
 }
 
 void HelpBalloon::picControl_MouseMove(int, int, int, double X, double Y) {
     HelpText = functionHelpText(ControlPad::hitTest(X, Y));
     if (HelpText.isEmpty()) {
-        frm.tmrHelp->stop();
+        tmrHelp.stop();
         releaseCapture();
         hideBalloon();
         return;
     }
-    frm.tmrHelp->start();
+    tmrHelp.start();
     // Held until the pointer leaves every button, so that leaving the pad in
     // one fast move is still seen here.
-    frm.script->pad->picControl[0]->grabMouse();
+    ed.pad->picControl[0]->grabMouse();
     HelpAnchorX = wholeTwips(X);
     HelpAnchorY = wholeTwips(Y);
 }
 
 void HelpBalloon::btnScriptUp_MouseMove(int, int, double X, double Y) {
     HelpText = QStringLiteral("Moves text up in the list");
-    frm.tmrMoreHelp->start();
+    tmrMoreHelp.start();
     MoreHelpLeft = wholeTwips(X + 6670);
     MoreHelpTop = wholeTwips(Y + 1350);
 }
 
 void HelpBalloon::btnScriptDown_MouseMove(int, int, double X, double Y) {
     HelpText = QStringLiteral("Moves Text down in the list");
-    frm.tmrMoreHelp->start();
+    tmrMoreHelp.start();
     MoreHelpLeft = wholeTwips(X + 6400);
     MoreHelpTop = wholeTwips(Y + 2200);
 }
 
 void HelpBalloon::fraParams_MouseMove(int, int, double, double) {
-    frm.tmrHelp->stop();
+    tmrHelp.stop();
     releaseCapture();
     hideBalloon();
 }
 
 void HelpBalloon::lvwScript_MouseMove(int, int, double, double) {
-    frm.tmrHelp->stop();
+    tmrHelp.stop();
     releaseCapture();
     hideBalloon();
 }
 
 void HelpBalloon::TabMain_MouseMove(int, int, double, double) {
-    frm.tmrMoreHelp->stop();
+    tmrMoreHelp.stop();
     hideBalloon();
 }
 
