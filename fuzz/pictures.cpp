@@ -13,43 +13,49 @@
 namespace {
 
 // The picture as the editor draws an entry: column line k into column k.
-PicGrid drawn(const QString& columnData) {
+PicGrid drawn(const QByteArray& columnData) {
     PicGrid grid;
-    const QStringList columns = columnData.split(u'\r', Qt::SkipEmptyParts);
+    const QStringList columns = fromEightBit(columnData).split(u'\r', Qt::SkipEmptyParts);
     for (qsizetype column = 0; column < columns.size() && column < PicGrid::Size; ++column)
         for (int row : PictureColumnRows(columns[column]))
             grid.set(int(column), row, PicGrid::Lit);
     return grid;
 }
 
+QByteArray entryBytes(const PicGrid& grid, const QByteArray& name) {
+    return toEightBit(EncodePicture(grid, fromEightBit(name)));
+}
+
 // Stores the picture under the name and checks what the library then holds.
-void store(const QString& library, const QStringList& names, const QString& name,
+void store(const QByteArray& library, const QList<QByteArrayView>& names, const QByteArray& name,
            const PicGrid& grid) {
-    const QString entry = EncodePicture(grid, name);
-    const QString stored = LibraryText(LibraryWithEntry(library, name, entry));
-    fuzzCheck(FindLibraryEntry(stored, name) > 0, "the stored entry's name", stored, name);
-    const QString back = EncodePicture(drawn(LibraryPictureData(stored, name)), name);
-    fuzzCheck(back == entry, "the stored picture", back, entry);
-    for (const QString& other : names) {
+    const QByteArray entry = entryBytes(grid, name);
+    const QByteArray stored = LibraryText(LibraryWithEntry(library, name, entry));
+    fuzzCheck(FindLibraryEntry(stored, name) > 0, "the stored entry's name", fromEightBit(stored),
+              fromEightBit(name));
+    const QByteArray back = entryBytes(drawn(LibraryPictureData(stored, name)), name);
+    fuzzCheck(back == entry, "the stored picture", fromEightBit(back), fromEightBit(entry));
+    for (QByteArrayView other : names) {
         if (other == name)
             continue;
-        const QString before = LibraryPictureData(library, other);
-        const QString after = LibraryPictureData(stored, other);
-        fuzzCheck(after == before, "another entry", after, before);
+        const QByteArray before = LibraryPictureData(library, other);
+        const QByteArray after = LibraryPictureData(stored, other);
+        fuzzCheck(after == before, "another entry", fromEightBit(after), fromEightBit(before));
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString library = LibraryText(fuzzText(data, size));
-    const QStringList names = LibraryPictureNames(library);
+    const QByteArray library =
+        LibraryText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QList<QByteArrayView> names = LibraryPictureNames(library);
     for (qsizetype i = 0; i < names.size() && i < 8; ++i) {
-        const QString& name = names[i];
+        const QByteArray name = names[i].toByteArray();
         const PicGrid grid = drawn(LibraryPictureData(library, name));
         store(library, names, name, grid);
         if (i == 0)
-            store(library, names, name + QStringLiteral(" copy"), grid);
+            store(library, names, name + " copy", grid);
     }
     return 0;
 }

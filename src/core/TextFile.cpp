@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <utility>
+
 QByteArray toEightBit(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
@@ -15,31 +17,43 @@ QString fromEightBit(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
 }
 
-ReadResult readTextFile(const QString& path, QString& text) {
-    text.clear();
+ReadResult readFileBytes(const QString& path, QByteArray& bytes) {
+    bytes.clear();
     QFile file(path);
     if (!file.exists())
         return ReadResult::Missing;
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::Unreadable;
-    const QByteArray bytes = file.readAll();
+    QByteArray read = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return ReadResult::Unreadable;
-    text = fromEightBit(bytes);
+    bytes = std::move(read);
     return ReadResult::Ok;
 }
 
-bool writeTextFileAtomic(const QString& path, const QString& text) {
+ReadResult readTextFile(const QString& path, QString& text) {
+    text.clear();
+    QByteArray bytes;
+    const ReadResult result = readFileBytes(path, bytes);
+    if (result == ReadResult::Ok)
+        text = fromEightBit(bytes);
+    return result;
+}
+
+bool writeFileBytesAtomic(const QString& path, QByteArrayView bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = toEightBit(text);
     // commit() may rename a short file into place after its own flush failed
     // (a full disk, a file-size limit), so the bytes are flushed and checked
     // while the old file can still be kept.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool writeTextFileAtomic(const QString& path, const QString& text) {
+    return writeFileBytesAtomic(path, toEightBit(text));
 }

@@ -19,8 +19,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStringList>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -168,6 +171,12 @@ QString PictureEditor::pictureName() const {
     return cmbPicNames->currentText();
 }
 
+// Names are typed and listed as Latin-1, so the conversion loses nothing
+// that a name could hold.
+QByteArray PictureEditor::libraryName() const {
+    return toEightBit(pictureName());
+}
+
 QString PictureEditor::libraryPath() const {
     return AddPath(programDirectory(), QStringLiteral("font.fnt"));
 }
@@ -192,13 +201,13 @@ void PictureEditor::keepLibraryRead(bool keep) {
     m_kept.reset();
 }
 
-std::optional<QString> PictureEditor::readLibrary() const {
+std::optional<QByteArray> PictureEditor::readLibrary() const {
     if (!m_keepLibrary)
         return readLibraryFile();
     const QByteArray stamp = fileStamp(libraryPath());
     if (m_kept && !stamp.isEmpty() && m_kept->stamp == stamp)
         return m_kept->text;
-    std::optional<QString> text = readLibraryFile();
+    std::optional<QByteArray> text = readLibraryFile();
     if (text && !stamp.isEmpty())
         m_kept = KeptLibrary{stamp, *text};
     else
@@ -206,15 +215,15 @@ std::optional<QString> PictureEditor::readLibrary() const {
     return text;
 }
 
-std::optional<QString> PictureEditor::readLibraryFile() const {
+std::optional<QByteArray> PictureEditor::readLibraryFile() const {
     const QString& quote = globals().Quote;
     const QString fileName = quote + QStringLiteral("FONT.FNT") + quote;
-    QString fileText;
+    QByteArray fileBytes;
     const ReadResult read =
-        FileExists(libraryPath()) ? readTextFile(libraryPath(), fileText) : ReadResult::Missing;
+        FileExists(libraryPath()) ? readFileBytes(libraryPath(), fileBytes) : ReadResult::Missing;
     switch (read) {
     case ReadResult::Ok:
-        return LibraryText(fileText);
+        return LibraryText(fileBytes);
     case ReadResult::Missing:
         MsgBox(QStringLiteral("Font File is not in working directory - please put the file ") +
                    fileName + QStringLiteral(" in the ") + programDirectory() +
@@ -234,19 +243,42 @@ std::optional<QString> PictureEditor::readLibraryFile() const {
 }
 
 void PictureEditor::LoadPictureNames() {
-    if (const std::optional<QString> library = readLibrary())
+    if (const std::optional<QByteArray> library = readLibrary())
         listNames(*library);
 }
 
+namespace {
+// The names one after another, each ended by LF, which no line of a library
+// text holds.
+QByteArray joinedNames(const QList<QByteArrayView>& names) {
+    qsizetype size = 0;
+    for (QByteArrayView name : names)
+        size += name.size() + 1;
+    QByteArray joined(size, Qt::Uninitialized);
+    char* out = joined.data();
+    for (QByteArrayView name : names) {
+        std::memcpy(out, name.data(), size_t(name.size()));
+        out += name.size();
+        *out++ = '\n';
+    }
+    return joined;
+}
+} // namespace
+
 // A long list costs far more to refill than to compare, and a save that
 // replaced an entry leaves the names as they were.
-void PictureEditor::listNames(const QString& library) {
+void PictureEditor::listNames(const QByteArray& library) {
     const QString text = pictureName();
-    const QStringList names = LibraryPictureNames(library);
-    if (!m_listedKnown || names != m_listedNames) {
+    const QList<QByteArrayView> names = LibraryPictureNames(library);
+    QByteArray joined = joinedNames(names);
+    if (!m_listedKnown || joined != m_listedNames) {
+        QStringList listed;
+        listed.reserve(names.size());
+        for (QByteArrayView name : names)
+            listed.append(QString::fromLatin1(name));
         cmbPicNames->clear();
-        cmbPicNames->addItems(names);
-        m_listedNames = names;
+        cmbPicNames->addItems(listed);
+        m_listedNames = std::move(joined);
         m_listedKnown = true;
     }
     cmbPicNames->setCurrentIndex(-1);
@@ -254,13 +286,13 @@ void PictureEditor::listNames(const QString& library) {
 }
 
 qsizetype PictureEditor::FindPictureEntry() {
-    const std::optional<QString> library = readLibrary();
-    return library ? FindLibraryEntry(*library, pictureName()) : 0;
+    const std::optional<QByteArray> library = readLibrary();
+    return library ? FindLibraryEntry(*library, libraryName()) : 0;
 }
 
 QString PictureEditor::GetPictureData() {
-    const std::optional<QString> library = readLibrary();
-    return library ? LibraryPictureData(*library, pictureName()) : QString();
+    const std::optional<QByteArray> library = readLibrary();
+    return library ? fromEightBit(LibraryPictureData(*library, libraryName())) : QString();
 }
 
 // Each column lets pending events run, and one of them may start another
@@ -320,23 +352,25 @@ bool PictureEditor::SavePictureEntry(const QString& entryText) {
 }
 
 bool PictureEditor::SavePictureEntryAndNames(const QString& entryText) {
-    const std::optional<QString> saved = storeEntry(entryText);
+    const std::optional<QByteArray> saved = storeEntry(entryText);
     if (!saved) {
         LoadPictureNames();
         return false;
     }
-    listNames(LibraryText(*saved));
+    listNames(*saved);
     return true;
 }
 
-std::optional<QString> PictureEditor::storeEntry(const QString& entryText) {
-    const std::optional<QString> library = readLibrary();
+std::optional<QByteArray> PictureEditor::storeEntry(const QString& entryText) {
+    const std::optional<QByteArray> library = readLibrary();
     if (!library)
         return std::nullopt;
-    // The text as the file now holds it: every character 8 bits.
-    const QString saved = LibraryWithEntry(*library, pictureName(), entryText);
-    if (writeTextFileAtomic(libraryPath(), saved))
-        return QtPrivate::isLatin1(saved) ? saved : fromEightBit(toEightBit(saved));
+    const QByteArray entry = toEightBit(entryText);
+    const QByteArray saved = LibraryWithEntry(*library, libraryName(), entry);
+    // Storing an entry whose lines all end with CR LF leaves every line of the
+    // library so ended, which spares a long library a second pass.
+    if (writeFileBytesAtomic(libraryPath(), saved))
+        return LibraryText(entry) == entry ? saved : LibraryText(saved);
     const QString& quote = globals().Quote;
     MsgBox(QStringLiteral("The picture could not be saved: the font file ") + quote +
                QStringLiteral("FONT.FNT") + quote + QStringLiteral(" in the ") +

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -96,17 +95,19 @@ signals:
 
 private:
     QString pictureName() const;
+    // The name as the library's 8-bit text holds it.
+    QByteArray libraryName() const;
     QString libraryPath() const;
     // The library text, or nothing after telling the user why it could not be read.
-    std::optional<QString> readLibrary() const;
-    std::optional<QString> readLibraryFile() const;
+    std::optional<QByteArray> readLibrary() const;
+    std::optional<QByteArray> readLibraryFile() const;
     void loadPictureOnce();
     // The library text after storing the entry, or nothing after telling the
     // user why it was not stored.
-    std::optional<QString> storeEntry(const QString& entryText);
+    std::optional<QByteArray> storeEntry(const QString& entryText);
     // The name box's list from a library text; refilled only when it differs
     // from the names the box already lists.
-    void listNames(const QString& library);
+    void listNames(const QByteArray& library);
     // The cell under (X, Y) toggled by its drawn colour and its grid lines
     // drawn again; pending events run in between when asked to.
     void toggleCell(double X, double Y, bool letEventsRun);
@@ -120,11 +121,12 @@ private:
     // before it was read.
     struct KeptLibrary {
         QByteArray stamp;
-        QString text;
+        QByteArray text;
     };
     bool m_keepLibrary = false;
     mutable std::optional<KeptLibrary> m_kept;
-    // The names last put in the box's list; unknown once anything else changes it.
-    QStringList m_listedNames;
+    // The names last put in the box's list, each ended by LF; unknown once
+    // anything else changes the list.
+    QByteArray m_listedNames;
     bool m_listedKnown = false;
 };

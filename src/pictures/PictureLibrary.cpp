@@ -1,29 +1,30 @@
 #include "pictures/PictureLibrary.h"
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace {
-constexpr QStringView CrLf = u"\r\n";
+constexpr QByteArrayView CrLf = "\r\n";
 
 // Walks the lines of a library text, every one ended by CR LF.
 class LineCursor {
 public:
-    explicit LineCursor(QStringView text, qsizetype from = 0) : m_text(text), m_next(from) {}
+    explicit LineCursor(QByteArrayView text, qsizetype from = 0) : m_text(text), m_next(from) {}
 
     bool next() {
         const qsizetype size = m_text.size();
         if (m_next >= size)
             return false;
         m_start = m_next;
-        const char16_t* chars = m_text.utf16();
-        qsizetype end = m_text.indexOf(u'\r', m_start);
-        while (end >= 0 && (end + 1 == size || chars[end + 1] != u'\n'))
-            end = m_text.indexOf(u'\r', end + 1);
+        qsizetype end = m_text.indexOf('\r', m_start);
+        while (end >= 0 && (end + 1 == size || m_text[end + 1] != '\n'))
+            end = m_text.indexOf('\r', end + 1);
         if (end < 0)
             end = size;
-        line = m_text.mid(m_start, end - m_start);
+        line = m_text.sliced(m_start, end - m_start);
         m_next = qMin(end + CrLf.size(), size);
         return true;
     }
@@ -31,32 +32,63 @@ public:
     qsizetype start() const { return m_start; }
     // Just after the current line's line end.
     qsizetype end() const { return m_next; }
-    bool isLast() const { return m_next >= m_text.size(); }
 
-    QStringView line;
+    QByteArrayView line;
 
 private:
-    QStringView m_text;
+    QByteArrayView m_text;
     qsizetype m_start = 0;
     qsizetype m_next = 0;
 };
 
+bool crLfAt(QByteArrayView text, qsizetype at) {
+    return at >= 0 && at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
+}
+
 // A line starts at the text's start and after every CR LF.
-bool lineStartsAt(QStringView text, qsizetype at) {
-    return at == 0 || (at >= 2 && text.mid(at - 2, 2) == CrLf);
+bool lineStartsAt(QByteArrayView text, qsizetype at) {
+    return at == 0 || crLfAt(text, at - 2);
+}
+
+// 0-based position of the needle at or after `from`, -1 when absent. A long
+// library is searched sixteen places at a time where the processor can: only
+// where both the needle's first and last bytes match are the bytes between
+// compared.
+qsizetype indexOf(QByteArrayView text, QByteArrayView needle, qsizetype from) {
+    const qsizetype n = needle.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    if (n >= 2) {
+        const char* chars = text.data();
+        const __m128i first = _mm_set1_epi8(needle.front());
+        const __m128i last = _mm_set1_epi8(needle.back());
+        for (; i + n - 1 + 16 <= text.size(); i += 16) {
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+            const __m128i ends =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i + n - 1));
+            auto mask = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+            for (; mask != 0; mask &= mask - 1) {
+                const qsizetype at = i + __builtin_ctz(mask);
+                if (std::memcmp(chars + at + 1, needle.data() + 1, size_t(n - 2)) == 0)
+                    return at;
+            }
+        }
+    }
+#endif
+    return text.indexOf(needle, i);
 }
 
 // 0-based start of the entry's name line, -1 when absent. The name is looked
 // for as text and each place checked for being a whole line that is the
 // first line or follows an empty one: the first such place is the first
 // name line of that name, found without walking the lines before it.
-qsizetype findEntry(QStringView text, QStringView name) {
+qsizetype findEntry(QByteArrayView text, QByteArrayView name) {
     if (name.isEmpty() || name.contains(CrLf))
         return -1;
-    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+    for (qsizetype at = indexOf(text, name, 0); at >= 0; at = indexOf(text, name, at + 1)) {
         const qsizetype end = at + name.size();
-        const bool wholeLine =
-            lineStartsAt(text, at) && (end == text.size() || text.mid(end, 2) == CrLf);
+        const bool wholeLine = lineStartsAt(text, at) && (end == text.size() || crLfAt(text, end));
         if (wholeLine && (at == 0 || lineStartsAt(text, at - 2)))
             return at;
     }
@@ -64,7 +96,7 @@ qsizetype findEntry(QStringView text, QStringView name) {
 }
 
 // Just after the line end of the entry's last line.
-qsizetype entryEnd(QStringView text, qsizetype start) {
+qsizetype entryEnd(QByteArrayView text, qsizetype start) {
     LineCursor lines(text, start);
     lines.next();
     qsizetype end = lines.end();
@@ -75,53 +107,51 @@ qsizetype entryEnd(QStringView text, qsizetype start) {
 
 // Every CR is followed by LF and every LF follows a CR, and the text ends
 // with a line end: the lines already end with CR LF.
-// Every read of a long library runs through it, eight characters at a time
+// Every read of a long library runs through it, sixteen bytes at a time
 // where the processor can: each LF must follow a CR and each CR precede an LF.
-bool endsLinesWithCrLf(QStringView text) {
-    const char16_t* chars = text.utf16();
+bool endsLinesWithCrLf(QByteArrayView text) {
+    const char* chars = text.data();
     const qsizetype size = text.size();
     if (size == 0)
         return true;
-    if (chars[0] == u'\n' || chars[size - 1] != u'\n')
+    if (chars[0] == '\n' || chars[size - 1] != '\n')
         return false;
     qsizetype i = 1;
 #ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
     __m128i mismatch = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
+    for (; i + 16 <= size; i += 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i - 1));
         mismatch = _mm_or_si128(
-            mismatch, _mm_xor_si128(_mm_cmpeq_epi16(here, lf), _mm_cmpeq_epi16(before, cr)));
+            mismatch, _mm_xor_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(before, cr)));
     }
     if (_mm_movemask_epi8(mismatch) != 0)
         return false;
 #endif
     for (; i < size; ++i)
-        if ((chars[i] == u'\n') != (chars[i - 1] == u'\r'))
+        if ((chars[i] == '\n') != (chars[i - 1] == '\r'))
             return false;
     return true;
 }
 } // namespace
 
-QString LibraryText(const QString& fileText) {
-    if (endsLinesWithCrLf(fileText))
-        return fileText;
-    QString text;
-    text.reserve(fileText.size() + 2);
-    const qsizetype size = fileText.size();
+QByteArray LibraryText(const QByteArray& fileBytes) {
+    if (endsLinesWithCrLf(fileBytes))
+        return fileBytes;
+    QByteArray text;
+    text.reserve(fileBytes.size() + 2);
+    const QByteArrayView file(fileBytes);
+    const qsizetype size = file.size();
     qsizetype start = 0;
     while (start < size) {
         qsizetype end = start;
-        while (end < size && fileText[end] != u'\r' && fileText[end] != u'\n')
+        while (end < size && file[end] != '\r' && file[end] != '\n')
             ++end;
-        text += QStringView(fileText).mid(start, end - start);
+        text += file.sliced(start, end - start);
         text += CrLf;
-        if (end + 1 < size && fileText[end] == u'\r' && fileText[end + 1] == u'\n')
-            start = end + 2;
-        else
-            start = end + 1;
+        start = crLfAt(file, end) ? end + 2 : end + 1;
     }
     return text;
 }
@@ -129,36 +159,35 @@ QString LibraryText(const QString& fileText) {
 namespace {
 // 0-based position of the CR LF that ends the line starting at `from`, or the
 // text's size for a last line without one.
-qsizetype lineEnd(QStringView text, qsizetype from) {
+qsizetype lineEnd(QByteArrayView text, qsizetype from) {
     LineCursor lines(text, from);
     lines.next();
     return lines.start() + lines.line.size();
 }
 
 // Just after the first CR LF CR LF at or after `from`, -1 when there is none:
-// there an empty line has ended. Eight places are tried at a time where the
+// there an empty line has ended. Sixteen places are tried at a time where the
 // processor can, as a long library has few of them among many short lines.
-qsizetype afterEmptyLine(QStringView text, qsizetype from) {
-    const char16_t* chars = text.utf16();
+qsizetype afterEmptyLine(QByteArrayView text, qsizetype from) {
+    const char* chars = text.data();
     const qsizetype size = text.size();
     qsizetype i = from;
 #ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
     const auto at = [chars](qsizetype k) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + k));
     };
-    for (; i + 11 <= size; i += 8) {
+    for (; i + 19 <= size; i += 16) {
         const __m128i found = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi16(at(i), cr), _mm_cmpeq_epi16(at(i + 1), lf)),
-            _mm_and_si128(_mm_cmpeq_epi16(at(i + 2), cr), _mm_cmpeq_epi16(at(i + 3), lf)));
+            _mm_and_si128(_mm_cmpeq_epi8(at(i), cr), _mm_cmpeq_epi8(at(i + 1), lf)),
+            _mm_and_si128(_mm_cmpeq_epi8(at(i + 2), cr), _mm_cmpeq_epi8(at(i + 3), lf)));
         if (const int mask = _mm_movemask_epi8(found))
-            return i + __builtin_ctz(unsigned(mask)) / 2 + 4;
+            return i + __builtin_ctz(unsigned(mask)) + 4;
     }
 #endif
     for (; i + 4 <= size; ++i)
-        if (chars[i] == u'\r' && chars[i + 1] == u'\n' && chars[i + 2] == u'\r' &&
-            chars[i + 3] == u'\n')
+        if (crLfAt(text, i) && crLfAt(text, i + 2))
             return i + 4;
     return -1;
 }
@@ -166,20 +195,19 @@ qsizetype afterEmptyLine(QStringView text, qsizetype from) {
 
 // The lines after empty ones are found by their CR LF CR LF, without walking
 // the lines of every entry.
-QStringList LibraryPictureNames(const QString& libraryText) {
-    QStringList names;
-    const QStringView text(libraryText);
+QList<QByteArrayView> LibraryPictureNames(QByteArrayView text) {
+    QList<QByteArrayView> names;
     const qsizetype size = text.size();
     if (size == 0)
         return names;
     const qsizetype firstEnd = lineEnd(text, 0);
     if (firstEnd > 1)
-        names.append(text.left(firstEnd).toString());
+        names.append(text.first(firstEnd));
     const auto afterRun = [&](qsizetype start) {
         const qsizetype end = lineEnd(text, start);
         const bool last = end + 2 >= size;
         if (end - start > 1 && !last)
-            names.append(text.mid(start, end - start).toString());
+            names.append(text.sliced(start, end - start));
     };
     if (firstEnd == 0 && size > 2)
         afterRun(2);
@@ -189,11 +217,11 @@ QStringList LibraryPictureNames(const QString& libraryText) {
     return names;
 }
 
-qsizetype FindLibraryEntry(const QString& libraryText, const QString& name) {
+qsizetype FindLibraryEntry(QByteArrayView libraryText, QByteArrayView name) {
     return findEntry(libraryText, name) + 1;
 }
 
-QString LibraryPictureData(const QString& libraryText, const QString& name) {
+QByteArray LibraryPictureData(QByteArrayView libraryText, QByteArrayView name) {
     const qsizetype start = findEntry(libraryText, name);
     if (start < 0)
         return {};
@@ -201,31 +229,25 @@ QString LibraryPictureData(const QString& libraryText, const QString& name) {
     lines.next();
     if (!lines.next() || lines.line.isEmpty())
         return {};
-    QString data;
+    QByteArray data;
     while (lines.next() && !lines.line.isEmpty()) {
         data += lines.line;
-        data += u'\r';
+        data += '\r';
     }
     return data;
 }
 
-QString LibraryWithEntry(const QString& libraryText, const QString& name, const QString& entry) {
-    const QStringView text(libraryText);
+QByteArray LibraryWithEntry(QByteArrayView text, QByteArrayView name, QByteArrayView entry) {
     const qsizetype start = findEntry(text, name);
-    QString result;
-    result.reserve(libraryText.size() + entry.size() + 3 * CrLf.size());
-    if (start >= 0) {
-        result += text.left(start);
-        result += entry;
-        result += CrLf;
-        result += CrLf;
-        result += text.mid(entryEnd(text, start));
-    } else {
-        result += text;
-        result += entry;
-        result += CrLf;
-        result += CrLf;
-    }
+    const QByteArrayView before = start >= 0 ? text.first(start) : text;
+    const QByteArrayView after = start >= 0 ? text.sliced(entryEnd(text, start)) : QByteArrayView();
+    QByteArray result;
+    result.reserve(text.size() + entry.size() + 3 * CrLf.size());
+    result += before;
+    result += entry;
+    result += CrLf;
+    result += CrLf;
+    result += after;
     result += CrLf;
     return result;
 }

@@ -34,6 +34,28 @@ TEST_F(TextFiles, EveryByteSurvivesARoundTrip) {
     EXPECT_EQ(copy.readAll(), all);
 }
 
+// Text worked on as bytes reads and writes every byte as it is, and reads
+// and write failures come out as for text.
+TEST_F(TextFiles, BytesAreReadAndWrittenAsTheFileHoldsThem) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    ASSERT_TRUE(writeFileBytesAtomic(at("bytes"), all));
+    QByteArray bytes = "stale";
+    ASSERT_EQ(readFileBytes(at("bytes"), bytes), ReadResult::Ok);
+    EXPECT_EQ(bytes, all);
+
+    bytes = "stale";
+    EXPECT_EQ(readFileBytes(at("missing"), bytes), ReadResult::Missing);
+    EXPECT_TRUE(bytes.isEmpty());
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("folder")));
+    bytes = "stale";
+    EXPECT_EQ(readFileBytes(at("folder"), bytes), ReadResult::Unreadable);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_FALSE(writeFileBytesAtomic(at("no/such/dir/file"), "x"));
+    EXPECT_FALSE(QFileInfo::exists(at("no")));
+}
+
 TEST_F(TextFiles, CharactersBeyondEightBitsBecomeQuestionMarks) {
     EXPECT_EQ(toEightBit(QStringLiteral("caf\u00e9 \u20ac \u4e2d")), QByteArray("caf\xe9 ? ?"));
 }

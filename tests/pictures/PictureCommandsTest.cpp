@@ -145,7 +145,15 @@ protected:
 
     QString library() const { return QString::fromLatin1(readFile(QStringLiteral("font.fnt"))); }
     QString storedData(const QString& name) const {
-        return LibraryPictureData(LibraryText(library()), name);
+        return QString::fromLatin1(
+            LibraryPictureData(LibraryText(readFile(QStringLiteral("font.fnt"))), name.toLatin1()));
+    }
+    QStringList storedNames() const {
+        const QByteArray stored = LibraryText(readFile(QStringLiteral("font.fnt")));
+        QStringList all;
+        for (QByteArrayView name : LibraryPictureNames(stored))
+            all.append(QString::fromLatin1(name));
+        return all;
     }
 
     // The drawn cells and the picture grid agree cell for cell with the picture.
@@ -288,7 +296,7 @@ TEST_F(PictureCommandsTest, SaveUnderAStoredNameReplacesThatEntryOnly) {
               QStringLiteral("This Picture Already Exists. Save Changes To Star?"));
     EXPECT_EQ(storedData(QStringLiteral("Star")), QStringLiteral("0002\r0004\r0000\r0000\r0001\r"));
     EXPECT_EQ(storedData(QStringLiteral("Moon")), QStringLiteral("8000\r4000\r"));
-    EXPECT_EQ(LibraryPictureNames(LibraryText(library())), (QStringList{"Star", "Moon"}));
+    EXPECT_EQ(storedNames(), (QStringList{"Star", "Moon"}));
     EXPECT_FALSE(editor->PictureChanged);
 }
 

@@ -1,22 +1,32 @@
 #include "pictures/PictureLibrary.h"
 
+#include "support/QtPrint.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
 
-QString text(const char* latin1) {
-    return LibraryText(QString::fromLatin1(latin1));
+QByteArray text(const char* file) {
+    return LibraryText(QByteArray(file));
+}
+
+// The names as copies, outliving the library text they were found in.
+QByteArrayList namesIn(const QByteArray& library) {
+    QByteArrayList names;
+    for (QByteArrayView name : LibraryPictureNames(library))
+        names.append(name.toByteArray());
+    return names;
 }
 
 // A library padded with pictures until "far" begins past character 32,767.
-QString longLibrary() {
-    QString file;
+QByteArray longLibrary() {
+    QByteArray file;
     for (int i = 0; file.size() <= 40000; ++i)
-        file += QStringLiteral("\r\npic%1\r\n4\r\n0001\r\n0002\r\n0004\r\n0008\r\n")
-                    .arg(i, 4, 10, QChar(u'0'));
-    file += QStringLiteral("\r\nfar\r\n2\r\n8000\r\n4000\r\n\r\nlast\r\n1\r\n0001\r\n");
+        file += "\r\npic" + QByteArray::number(i).rightJustified(4, '0') +
+                "\r\n4\r\n0001\r\n0002\r\n0004\r\n0008\r\n";
+    file += "\r\nfar\r\n2\r\n8000\r\n4000\r\n\r\nlast\r\n1\r\n0001\r\n";
     return LibraryText(file);
 }
 
@@ -32,16 +42,42 @@ TEST(LibraryText, EndsEveryLineWithCrLf) {
         {"ab\r1\r0001", "ab\r\n1\r\n0001\r\n"},
         {"\r\n\r\n", "\r\n\r\n"},
         {"a\r\r\nb", "a\r\n\r\nb\r\n"},
+        {"a\n\rb", "a\r\n\r\nb\r\n"},
+        {"a\r\n\nb", "a\r\n\r\nb\r\n"},
+        {"\nab\r\n", "\r\nab\r\n"},
+        {"ab\r", "ab\r\n"},
+        {"\r", "\r\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LibraryText(QString::fromLatin1(c.file)), QString::fromLatin1(c.library))
-            << c.file;
+        EXPECT_EQ(LibraryText(QByteArray(c.file)), QByteArray(c.library)) << c.file;
+}
+
+// A long file is checked many bytes at a time: a lone line end or a missing
+// last one is found wherever it lies.
+TEST(LibraryText, FindsAHandEditedLineEndAnywhereInALongFile) {
+    QByteArray library;
+    for (int line = 0; line < 9; ++line)
+        library += QByteArray(1 + line * 3, char('a' + line)) + "\r\n";
+    EXPECT_EQ(LibraryText(library), library);
+    EXPECT_EQ(LibraryText(library.chopped(2)), library);
+    EXPECT_EQ(LibraryText(library.chopped(1)), library);
+    for (qsizetype at = 0; at <= library.size(); ++at) {
+        if (at > 0 && library[at - 1] == '\r')
+            continue;
+        for (const char* lone : {"\n", "\r"}) {
+            QByteArray file = library;
+            QByteArray expected = library;
+            file.insert(at, lone);
+            expected.insert(at, "\r\n");
+            EXPECT_EQ(LibraryText(file), expected) << at << (lone[0] == '\n' ? " LF" : " CR");
+        }
+    }
 }
 
 struct NamesCase {
     const char* what;
     const char* file;
-    QStringList names;
+    QByteArrayList names;
 };
 
 void PrintTo(const NamesCase& c, std::ostream* os) {
@@ -51,7 +87,7 @@ void PrintTo(const NamesCase& c, std::ostream* os) {
 class LibraryPictureNamesTest : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(LibraryPictureNamesTest, ListsPictureNamesInFileOrder) {
-    EXPECT_EQ(LibraryPictureNames(text(GetParam().file)), GetParam().names);
+    EXPECT_EQ(namesIn(text(GetParam().file)), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +127,7 @@ class FindLibraryEntryTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindLibraryEntryTest, FindsOnlyNameLines) {
     const FindCase& c = GetParam();
-    EXPECT_EQ(FindLibraryEntry(text(c.file), QString::fromLatin1(c.name)), c.position);
+    EXPECT_EQ(FindLibraryEntry(text(c.file), c.name), c.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,11 +147,61 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"LastLineName", "ab\r\n1\r\n0001\r\n\r\nlast", "last", 16}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Names of every length from 4 to 35, so that their lines begin at every place
+// of the many-byte steps in which a long library is searched. All begin and
+// end alike; of each length the first two differ from the third only just
+// after its first byte and just before its last. Runs of empty lines of
+// different lengths come between them.
+QByteArray manyNames(QByteArrayList& names) {
+    QByteArray library;
+    int entry = 0;
+    for (int length = 4; length <= 35; ++length) {
+        const QByteArray alike = "p" + QByteArray(length - 2, 'x') + "q";
+        QByteArray lastDiffers = alike;
+        lastDiffers[length - 2] = 'y';
+        QByteArray firstDiffers = alike;
+        firstDiffers[1] = 'y';
+        for (const QByteArray& name : {lastDiffers, firstDiffers, alike}) {
+            library += QByteArray(1 + entry % 3, '\n') + name + "\r\n1\r\n000" +
+                       QByteArray::number(entry % 10) + "\r\n";
+            names.append(name);
+            ++entry;
+        }
+    }
+    return LibraryText(library);
+}
+
+TEST(LibraryPictureNames, ListsNamesAfterEmptyLinesWhereverTheyLie) {
+    QByteArrayList names;
+    const QByteArray library = manyNames(names);
+    ASSERT_EQ(names.size(), 96);
+    EXPECT_EQ(namesIn(library), names);
+}
+
+TEST(FindLibraryEntry, FindsEachOfNamesAlikeWhereverItLies) {
+    QByteArrayList names;
+    const QByteArray library = manyNames(names);
+    for (qsizetype entry = 0; entry < names.size(); ++entry) {
+        const QByteArray& name = names[entry];
+        const qsizetype position = FindLibraryEntry(library, name);
+        ASSERT_GT(position, 0) << name.constData();
+        const QByteArray emptyLines = entry == 0 ? "\r\n" : "\r\n\r\n";
+        EXPECT_EQ(
+            library.mid(position - 1 - emptyLines.size(), emptyLines.size() + name.size() + 2),
+            emptyLines + name + "\r\n")
+            << name.constData();
+        EXPECT_EQ(LibraryPictureData(library, name), "000" + QByteArray::number(entry % 10) + "\r")
+            << name.constData();
+    }
+    EXPECT_EQ(FindLibraryEntry(library, "p" + QByteArray(40, 'x') + "q"), 0);
+    EXPECT_EQ(FindLibraryEntry(library, names.constLast() + "q"), 0);
+}
+
 TEST(FindLibraryEntry, FindsAnEntryBeyondThe16BitLimit) {
-    const QString library = longLibrary();
-    const qsizetype position = FindLibraryEntry(library, QStringLiteral("far"));
+    const QByteArray library = longLibrary();
+    const qsizetype position = FindLibraryEntry(library, "far");
     ASSERT_GT(position, 32767);
-    EXPECT_EQ(library.mid(position - 3, 7), QStringLiteral("\r\nfar\r\n"));
+    EXPECT_EQ(library.mid(position - 3, 7), QByteArray("\r\nfar\r\n"));
 }
 
 struct DataCase {
@@ -133,8 +219,7 @@ class LibraryPictureDataTest : public ::testing::TestWithParam<DataCase> {};
 
 TEST_P(LibraryPictureDataTest, GivesTheColumnLines) {
     const DataCase& c = GetParam();
-    EXPECT_EQ(LibraryPictureData(text(c.file), QString::fromLatin1(c.name)),
-              QString::fromLatin1(c.data));
+    EXPECT_EQ(LibraryPictureData(text(c.file), c.name), QByteArray(c.data));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"WrongWidthLines", "\r\nab\r\n2\r\n01\r\n000002\r\n\r\n", "ab", "01\r000002\r"},
         DataCase{"NameLineAlone", "\r\nab\r\n\r\ncd\r\n1\r\n0004\r\n", "ab", ""},
         DataCase{"FirstOfTwo", "\r\nab\r\n1\r\n0001\r\n\r\nab\r\n1\r\n0002\r\n", "ab", "0001\r"},
+        DataCase{"LowerCaseKept", "\r\nab\r\n2\r\n00ff\r\n0F0f\r\n", "ab", "00ff\r0F0f\r"},
         DataCase{"TwentyColumns",
                  "\r\nwide\r\n20\r\n0001\r\n0002\r\n0003\r\n0004\r\n0005\r\n0006\r\n0007\r\n"
                  "0008\r\n0009\r\n000A\r\n000B\r\n000C\r\n000D\r\n000E\r\n000F\r\n0010\r\n"
@@ -159,8 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LibraryPictureData, ReadsAnEntryBeyondThe16BitLimit) {
-    EXPECT_EQ(LibraryPictureData(longLibrary(), QStringLiteral("far")),
-              QStringLiteral("8000\r4000\r"));
+    EXPECT_EQ(LibraryPictureData(longLibrary(), "far"), QByteArray("8000\r4000\r"));
 }
 
 struct SaveCase {
@@ -179,9 +264,12 @@ class LibraryWithEntryTest : public ::testing::TestWithParam<SaveCase> {};
 // The entry stored in every case: CR LF, the name, width 1, one column line.
 TEST_P(LibraryWithEntryTest, ReplacesTheEntryOrAppendsIt) {
     const SaveCase& c = GetParam();
-    const QString name = QString::fromLatin1(c.name);
-    const QString entry = QStringLiteral("\r\n") + name + QStringLiteral("\r\n1\r\n0F0F\r\n");
-    EXPECT_EQ(LibraryWithEntry(text(c.file), name, entry), QString::fromLatin1(c.saved));
+    const QByteArray name(c.name);
+    const QByteArray entry = "\r\n" + name + "\r\n1\r\n0F0F\r\n";
+    const QByteArray saved = LibraryWithEntry(text(c.file), name, entry);
+    EXPECT_EQ(saved, QByteArray(c.saved));
+    // The editor relies on this to list the names without a pass to mend line ends.
+    EXPECT_EQ(LibraryText(saved), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,40 +306,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LibraryWithEntry, ReplacesAnEntryBeyondThe16BitLimitInPlace) {
-    const QString library = longLibrary();
-    const QString entry = QStringLiteral("\r\nfar\r\n1\r\n0F0F\r\n");
-    const QString saved = LibraryWithEntry(library, QStringLiteral("far"), entry);
-    EXPECT_EQ(saved.count(QStringLiteral("\r\nfar\r\n")), 1);
-    EXPECT_EQ(LibraryPictureData(saved, QStringLiteral("far")), QStringLiteral("0F0F\r"));
-    EXPECT_EQ(LibraryPictureData(saved, QStringLiteral("last")), QStringLiteral("0001\r"));
-    EXPECT_TRUE(
-        saved.startsWith(library.left(FindLibraryEntry(library, QStringLiteral("far")) - 1)));
+    const QByteArray library = longLibrary();
+    const QByteArray saved = LibraryWithEntry(library, "far", "\r\nfar\r\n1\r\n0F0F\r\n");
+    EXPECT_EQ(saved.count("\r\nfar\r\n"), 1);
+    EXPECT_EQ(LibraryPictureData(saved, "far"), QByteArray("0F0F\r"));
+    EXPECT_EQ(LibraryPictureData(saved, "last"), QByteArray("0001\r"));
+    EXPECT_TRUE(saved.startsWith(library.left(FindLibraryEntry(library, "far") - 1)));
 }
 
 TEST(LibraryWithEntry, FirstLinePictureIsStillListedAndFoundAfterItsSave) {
-    const QString library = text("Heart\r\n1\r\n0001\r\n\r\nStar\r\n1\r\n0002\r\n");
-    ASSERT_EQ(FindLibraryEntry(library, QStringLiteral("Heart")), 1);
-    const QString saved = LibraryWithEntry(library, QStringLiteral("Heart"),
-                                           QStringLiteral("\r\nHeart\r\n1\r\n0003\r\n"));
-    EXPECT_TRUE(saved.startsWith(QStringLiteral("\r\n")));
-    EXPECT_EQ(LibraryPictureNames(saved), (QStringList{"Heart", "Star"}));
-    EXPECT_EQ(FindLibraryEntry(saved, QStringLiteral("Heart")), 3);
-    EXPECT_EQ(LibraryPictureData(saved, QStringLiteral("Heart")), QStringLiteral("0003\r"));
+    const QByteArray library = text("Heart\r\n1\r\n0001\r\n\r\nStar\r\n1\r\n0002\r\n");
+    ASSERT_EQ(FindLibraryEntry(library, "Heart"), 1);
+    const QByteArray saved = LibraryWithEntry(library, "Heart", "\r\nHeart\r\n1\r\n0003\r\n");
+    EXPECT_TRUE(saved.startsWith("\r\n"));
+    EXPECT_EQ(namesIn(saved), (QByteArrayList{"Heart", "Star"}));
+    EXPECT_EQ(FindLibraryEntry(saved, "Heart"), 3);
+    EXPECT_EQ(LibraryPictureData(saved, "Heart"), QByteArray("0003\r"));
 }
 
 TEST(LibraryWithEntry, SavingTwiceAddsOnlyEmptyLines) {
-    const QString name = QStringLiteral("ab");
-    const QString entry = QStringLiteral("\r\nab\r\n1\r\n0F0F\r\n");
-    const QString library = text("\r\nab\r\n1\r\n0001\r\n\r\ncd\r\n1\r\n0004\r\n");
-    const QString once = LibraryWithEntry(library, name, entry);
-    const QString twice = LibraryWithEntry(once, name, entry);
-    const auto filled = [](const QString& t) {
-        return t.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QByteArray name = "ab";
+    const QByteArray entry = "\r\nab\r\n1\r\n0F0F\r\n";
+    const QByteArray library = text("\r\nab\r\n1\r\n0001\r\n\r\ncd\r\n1\r\n0004\r\n");
+    const QByteArray once = LibraryWithEntry(library, name, entry);
+    const QByteArray twice = LibraryWithEntry(once, name, entry);
+    const auto filled = [](const QByteArray& t) {
+        return QString::fromLatin1(t).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     };
-    EXPECT_GT(twice.count(QStringLiteral("\r\n")), once.count(QStringLiteral("\r\n")));
+    EXPECT_GT(twice.count("\r\n"), once.count("\r\n"));
     EXPECT_EQ(filled(twice), filled(once));
-    EXPECT_EQ(LibraryPictureNames(twice), (QStringList{"ab", "cd"}));
-    EXPECT_EQ(LibraryPictureData(twice, name), QStringLiteral("0F0F\r"));
+    EXPECT_EQ(namesIn(twice), (QByteArrayList{"ab", "cd"}));
+    EXPECT_EQ(LibraryPictureData(twice, name), QByteArray("0F0F\r"));
 }
 
 } // namespace
