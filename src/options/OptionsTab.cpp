@@ -126,14 +126,13 @@ void OptionsTab::buildBorderFrame(QWidget* page) {
 QComboBox* OptionsTab::list(QWidget* parent, const char* name, const QRect& at, bool editable,
                             void (OptionsTab::*onClick)()) {
     auto* combo = placeControl<QComboBox>(parent, name, at);
-    combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
     if (onClick)
         connect(combo, &QComboBox::currentIndexChanged, this, onClick);
     if (editable) {
         // A typed size is taken as typed: "45" must not become the listed "450".
-        combo->setCompleter(nullptr);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &OptionsTab::markModified);
+        connect(makeEditableWithoutCompletion(*combo), &QLineEdit::textEdited, this,
+                &OptionsTab::markModified);
     }
     return combo;
 }

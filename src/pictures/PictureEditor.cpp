@@ -9,6 +9,7 @@
 #include "pictures/PictureFormat.h"
 #include "pictures/PictureGridBox.h"
 #include "pictures/PictureLibrary.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Latin1Only.h"
 #include "platform/PictureButton.h"
@@ -57,13 +58,12 @@ PictureEditor::PictureEditor(QWidget* page) : QObject(page) {
 
     cmbPicNames = new QComboBox(pnlCreatePic);
     cmbPicNames->setObjectName(QStringLiteral("cmbPicNames"));
-    cmbPicNames->setEditable(true);
     cmbPicNames->setInsertPolicy(QComboBox::NoInsert);
     cmbPicNames->setGeometry(twipsRect(105, 2865, 2745, 315));
     // Only a pick from the list loads a picture. Names are matched letter for
     // letter, so typing completes nothing, and a typed name that equals a
     // listed one is not taken for a pick when the typing ends.
-    cmbPicNames->setCompleter(nullptr);
+    makeEditableWithoutCompletion(*cmbPicNames);
     disconnect(cmbPicNames->lineEdit(), &QLineEdit::editingFinished, cmbPicNames, nullptr);
     acceptLatin1Only(*cmbPicNames->lineEdit());
 

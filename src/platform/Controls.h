@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
@@ -29,4 +32,17 @@ QRadioButton* placeOption(QWidget* parent, const char* name, const char* caption
             (owner->*onClick)();
     });
     return button;
+}
+
+// Makes a list box take typing that completes nothing. Qt's own editable
+// switch builds the drop-down list and a completer at once, only for the
+// completer to be dropped here; given a line edit that already has a
+// completer, it builds neither, and the list comes when it first drops down.
+inline QLineEdit* makeEditableWithoutCompletion(QComboBox& combo) {
+    auto* edit = new QLineEdit(&combo);
+    edit->setPalette(combo.palette());
+    edit->setCompleter(new QCompleter(edit));
+    combo.setLineEdit(edit);
+    combo.setCompleter(nullptr);
+    return edit;
 }
