@@ -106,9 +106,9 @@ qsizetype entryEnd(QByteArrayView text, qsizetype start) {
 }
 
 // Every CR is followed by LF and every LF follows a CR, and the text ends
-// with a line end: the lines already end with CR LF.
-// Every read of a long library runs through it, sixteen bytes at a time
-// where the processor can: each LF must follow a CR and each CR precede an LF.
+// with a line end: the lines already end with CR LF. Every read of a long
+// library runs through it, so it looks at sixteen bytes at a time where the
+// processor can.
 bool endsLinesWithCrLf(QByteArrayView text) {
     const char* chars = text.data();
     const qsizetype size = text.size();
