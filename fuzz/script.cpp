@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const script::RebuiltRows rows(lines);
     fuzzCheck(rows.size() == lines.size(), "a row for every line");
     const QList<script::ScriptRow> made = script::rebuildRows(lines);
+    fuzzCheck(made.size() == rows.size(), "a row made at once for every line");
     for (qsizetype i = 0; i < rows.size(); ++i)
         fuzzCheck(made[i] == rows.row(i), "the rows made at once", made[i].text, rows.text(i));
 

@@ -28,13 +28,8 @@
 
 namespace {
 
-QString memoryDirectory() {
-    const QString shm = QStringLiteral("/dev/shm");
-    return QDir(shm).exists() ? shm : QDir::tempPath();
-}
-
 struct WorkingSet {
-    const QString base = memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX");
+    const QString base = paired::memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX");
     QTemporaryDir program{base};
     QTemporaryDir work{base};
     QStringList names;

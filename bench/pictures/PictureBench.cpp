@@ -43,15 +43,10 @@ QByteArray libraryBytes(int entries) {
     return bytes;
 }
 
-QString memoryDirectory() {
-    const QString shm = QStringLiteral("/dev/shm");
-    return QDir(shm).exists() ? shm : QDir::tempPath();
-}
-
 // A program directory holding a library, the main window working on it with
 // the picture panel open.
 struct Editor {
-    QTemporaryDir dir{memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX")};
+    QTemporaryDir dir{paired::memoryDirectory() + QStringLiteral("/lumetta-bench-XXXXXX")};
     QString path = dir.filePath(QStringLiteral("font.fnt"));
     QByteArray bytes;
     std::unique_ptr<ProgramWindow> program;

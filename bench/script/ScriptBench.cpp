@@ -108,12 +108,14 @@ void BM_AddEntryAtEnd(benchmark::State& state) {
         plain->setCurrentIndex(model.index(row));
         paired::settle();
     };
+    bool added = true;
     steps.command = [&] {
         ed.picControl_Click(0);
         paired::settle();
+        added = added && ed.lvwScript->count() == Entries + 1;
     };
     paired::measure(state, "add one entry at the end of 30,000 / plain QListView", 1.5, steps);
-    if (ed.lvwScript->count() != Entries)
+    if (!added)
         state.SkipWithError("the entry was not added");
     ed.clearScript();
 }
@@ -143,7 +145,9 @@ void BM_OpenProject(benchmark::State& state) {
         model.setStringList({});
         paired::settle();
     };
-    // The same rows read from the same file into a plain list.
+    // The file's lines read and shown by a plain list: a row for each entry
+    // (and the file's few framing lines), without working out what each row
+    // says, which the script list leaves until a row is shown.
     steps.floor = [&] {
         QFile file(scriptPath);
         file.open(QIODevice::ReadOnly);

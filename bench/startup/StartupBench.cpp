@@ -102,9 +102,10 @@ Run spawnProgram(const QString& program, int idleMs, int settleMs) {
             fields[2].toDouble() / 1e9};
 }
 
-// Runs both programs alternately, one round per benchmark iteration.
-std::pair<std::vector<Run>, std::vector<Run>> alternate(benchmark::State& state, int idleMs,
-                                                        int settleMs) {
+// Runs both programs alternately, one round per benchmark iteration; the
+// benchmark's own time is the program's `timed` measure.
+std::pair<std::vector<Run>, std::vector<Run>> alternate(benchmark::State& state, double Run::*timed,
+                                                        int idleMs, int settleMs) {
     std::vector<Run> programs, floors;
     const QString floor = QStringLiteral(MINIMAL_WINDOW);
     for (auto _ : state) {
@@ -118,7 +119,7 @@ std::pair<std::vector<Run>, std::vector<Run>> alternate(benchmark::State& state,
             state.SkipWithError("a program did not reach idle");
             break;
         }
-        state.SetIterationTime(programs.back().startup);
+        state.SetIterationTime(programs.back().*timed);
     }
     return {programs, floors};
 }
@@ -142,7 +143,7 @@ void recordMedians(benchmark::State& state, const std::string& what, double Run:
 }
 
 void BM_StartUpToIdle(benchmark::State& state) {
-    const auto [programs, floors] = alternate(state, 0, 0);
+    const auto [programs, floors] = alternate(state, &Run::startup, 0, 0);
     recordMedians(state, "start-up to idle, splash off", &Run::startup, programs, floors, 1000,
                   "ms", 1.3);
     recordMedians(state, "memory at idle", &Run::memory, programs, floors, 1, "kB", 1.3);
@@ -153,7 +154,7 @@ void BM_IdleCpu(benchmark::State& state) {
     // Measured once the first round of both animations has made whatever
     // they keep for the rounds after it (eight LED frames at 600 ms apart).
     constexpr int IdleMs = 4000;
-    const auto [programs, floors] = alternate(state, IdleMs, 5000);
+    const auto [programs, floors] = alternate(state, &Run::idleCpu, IdleMs, 5000);
     recordMedians(state, "idle CPU over 4 s with both timers", &Run::idleCpu, programs, floors,
                   1000, "ms", 1.3);
 }

@@ -1,6 +1,7 @@
 #include "Paired.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +76,11 @@ void measure(benchmark::State& state, const std::string& what, double gate, cons
 void record(const std::string& what, double command, double floor, double gate,
             const std::string& unit) {
     rows().push_back({what, command, floor, gate, unit});
+}
+
+QString memoryDirectory() {
+    const QString shm = QStringLiteral("/dev/shm");
+    return QDir(shm).exists() ? shm : QDir::tempPath();
 }
 
 int runAll(int argc, char** argv) {

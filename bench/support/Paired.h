@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,11 +35,17 @@ void record(const std::string& what, double command, double floor, double gate,
 // zero timers (delayed layouts) and the repaints they ask for.
 void settle();
 
+// A directory in memory where the machine has one (else the temporary
+// directory), so that a flush to disk does not hide the work measured.
+QString memoryDirectory();
+
 // Seconds of steady-clock time spent in f.
 double seconds(const std::function<void()>& f);
 
-// Runs every benchmark, then prints one "ratio" line per recorded row.
-// Returns the process's exit status.
+// Runs every benchmark, then prints one "ratio" line per recorded row, marking
+// a row over its gate in its line. Returns the process's exit status: non-zero
+// only when the benchmarks could not run, so that one noisy row does not stop
+// the benchmarks after it.
 int runAll(int argc, char** argv);
 
 } // namespace paired

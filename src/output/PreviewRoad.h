@@ -6,8 +6,6 @@
 #include <optional>
 
 class CommonDialog;
-
-class CommonDialog;
 class ProjectHost;
 class ScriptOutput;
 

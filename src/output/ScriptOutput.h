@@ -19,7 +19,7 @@ public:
     bool WriteScriptFile();
 
     // Appends the lines of the script file named by ScriptFile to lstscript;
-    // a missing file, or a name that is not a plain file name, gets the
+    // a missing file, or a name that isProjectScriptName refuses, gets the
     // "Script File Missing" message and adds nothing.
     void LoadScriptFile();
 

@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-namespace {} // namespace
-
 PictureCommands::PictureCommands(PictureEditor& editor) : QObject(&editor), editor(editor) {
     connect(editor.btnCreatePic, &PictureButton::clicked, this,
             &PictureCommands::btnCreatePic_Click);

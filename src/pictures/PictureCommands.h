@@ -13,7 +13,7 @@ class PictureEditor;
 // Close, picking a name from the list and the repaint of the grid.
 //
 // The commands never interleave. Each lets pending events run at some of its
-// steps, and so does every lit cell of a load; a command that arrives then
+// steps, and so does every column of a load; a command that arrives then
 // (a click, a pick, a repaint) waits and runs once the running command or
 // load has ended. A command that is already waiting is not queued twice.
 //

@@ -334,8 +334,8 @@ void PictureEditor::loadPictureOnce() {
                cmbPicNames->currentText());
         return;
     }
-    // Column lines past the grid's last column would draw nothing, each lit
-    // cell of them still letting events run.
+    // Column lines past the grid's last column would draw nothing, each
+    // still letting events run.
     int column = 0;
     for (qsizetype start = 0; start < data.size() && column < PicGrid::Size && !m_loadWaiting;
          ++column) {

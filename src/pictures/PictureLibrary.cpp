@@ -166,30 +166,10 @@ qsizetype lineEnd(QByteArrayView text, qsizetype from) {
 }
 
 // Just after the first CR LF CR LF at or after `from`, -1 when there is none:
-// there an empty line has ended. Sixteen places are tried at a time where the
-// processor can, as a long library has few of them among many short lines.
+// there an empty line has ended.
 qsizetype afterEmptyLine(QByteArrayView text, qsizetype from) {
-    const char* chars = text.data();
-    const qsizetype size = text.size();
-    qsizetype i = from;
-#ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const auto at = [chars](qsizetype k) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + k));
-    };
-    for (; i + 19 <= size; i += 16) {
-        const __m128i found = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi8(at(i), cr), _mm_cmpeq_epi8(at(i + 1), lf)),
-            _mm_and_si128(_mm_cmpeq_epi8(at(i + 2), cr), _mm_cmpeq_epi8(at(i + 3), lf)));
-        if (const int mask = _mm_movemask_epi8(found))
-            return i + __builtin_ctz(unsigned(mask)) + 4;
-    }
-#endif
-    for (; i + 4 <= size; ++i)
-        if (crLfAt(text, i) && crLfAt(text, i + 2))
-            return i + 4;
-    return -1;
+    const qsizetype at = indexOf(text, "\r\n\r\n", from);
+    return at < 0 ? -1 : at + 4;
 }
 } // namespace
 

@@ -37,7 +37,10 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(thi
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
     // The headers and the strip beside them are the control's own surface.
+    // The filter reports their moves; the bar ignores most of them, which
+    // must not reach this control a second time.
     m_bar->setMouseTracking(true);
+    m_bar->setAttribute(Qt::WA_NoMousePropagation);
     m_bar->installEventFilter(this);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int tab) {
         if (tab < 0 || tab == m_current)

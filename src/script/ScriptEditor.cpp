@@ -302,7 +302,7 @@ void ScriptEditor::picControl_Click(int) {
     lvwScript->setCurrentRow(lvwScript->count());
 
     clearPanelAfterAdd();
-    tmrHelp.start();
+    startHelpTimer();
     txtDisplay->setFocus();
     markModified();
 }

@@ -64,7 +64,6 @@ TEST_F(LogoStripTest, PasteStaysOffWhileNothingIsHeld) {
     EXPECT_TRUE(frm->mnuPaste->isEnabled());
 }
 
-// Only the right button released with Shift alone opens the about box.
 // The maker's logo lies past the bottom of the window by its place; all of it
 // that is drawn sits in the rows that show.
 TEST_F(LogoStripTest, MakersLogoDrawsOnlyInTheRowsThatShow) {
@@ -79,6 +78,7 @@ TEST_F(LogoStripTest, MakersLogoDrawsOnlyInTheRowsThatShow) {
             ASSERT_EQ(picture.pixel(x, y), plain) << "drawn at " << x << "," << y;
 }
 
+// Only the right button released with Shift alone opens the about box.
 TEST_F(LogoStripTest, LogoGestureOpensTheAboutBox) {
     create();
     struct Case {
