@@ -151,8 +151,12 @@ void FrmMain::buildToolbar() {
     for (int k = 1; k <= tbarMain->buttonCount(); ++k)
         tbarMain->button(k)->setFocusPolicy(Qt::NoFocus);
     setDocumentButtons(false);
-    // In front of the logo strip, over its black band.
+    // In front of the logo strip, over its black band: the strip need not
+    // paint what the buttons hide.
     tbarMain->raise();
+    connect(tbarMain, &Toolbar::opaqueAreaChanged, logo, [toolbar = tbarMain, strip = logo] {
+        strip->setCoveredArea(toolbar->opaqueArea().translated(toolbar->pos()));
+    });
 }
 
 void FrmMain::buildTabs() {

@@ -6,6 +6,8 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 
+#include <QRegion>
+
 namespace {
 constexpr int LogoStep = 7;
 
@@ -36,14 +38,34 @@ void LogoStrip::tmrLumo_Timer() {
     if (left > picLED->width() && !LogoDirection)
         LogoDirection = true;
     else
-        picLumo->move(left + (LogoDirection ? -LogoStep : LogoStep), picLumo->y());
+        moveLogo(left + (LogoDirection ? -LogoStep : LogoStep));
     emit ticked();
+}
+
+// A widget moved in plain sight has its old and new places repainted with
+// all that stands in front of them: at every step, the toolbar's buttons.
+// Moved with its updates off, the logo is repainted as an update instead,
+// which leaves out what opaque widgets in front of it hide; the strip's mask
+// (setCoveredArea) leaves the same out of the place the logo leaves.
+void LogoStrip::moveLogo(int left) {
+    picLumo->setUpdatesEnabled(false);
+    picLumo->move(left, picLumo->y());
+    picLumo->setUpdatesEnabled(true);
 }
 
 void LogoStrip::setDisplay(bool on) {
     picLED->setVisible(on);
     if (on)
         picLumo->setVisible(true);
+}
+
+void LogoStrip::setCoveredArea(const QRegion& covered) {
+    const QRegion whole(picLED->rect());
+    const QRegion shown = whole - covered.translated(-picLED->pos());
+    if (shown == whole)
+        picLED->clearMask();
+    else
+        picLED->setMask(shown);
 }
 
 void LogoStrip::picLogo_MouseUp(int Button, int Shift, double, double) {

@@ -64,14 +64,29 @@ int PictureBox::shiftState(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     // An opaque picture that covers the whole box hides the back colour.
     const QImage& shown = picture();
     if (shown.isNull() || shown.hasAlphaChannel() || !shown.rect().contains(rect()))
         p.fillRect(rect(), m_back);
-    if (!shown.isNull())
-        p.drawImage(0, 0, shown);
+    if (!shown.isNull()) {
+        // The painter copies a picture straight into a plain rectangle but
+        // blends it, far more slowly, into a region of several: each
+        // rectangle of such a region is drawn on its own.
+        const QRegion& region = event->region();
+        if (region.rectCount() == 1) {
+            p.drawImage(0, 0, shown);
+        } else {
+            const qreal ratio = shown.devicePixelRatio();
+            for (const QRect& part : region) {
+                p.setClipRect(part);
+                p.drawImage(part.topLeft(), shown,
+                            QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+            }
+            p.setClipping(false);
+        }
+    }
     if (m_border) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

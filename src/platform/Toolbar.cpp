@@ -1,5 +1,6 @@
 #include "platform/Toolbar.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -18,7 +20,26 @@ class ToolbarButton : public QToolButton {
 public:
     using QToolButton::QToolButton;
 
+    // Called when the area the button covers opaquely may have changed.
+    std::function<void()> opaqueAreaChanged = [] {
+    };
+
 protected:
+    bool event(QEvent* event) override {
+        const bool result = QToolButton::event(event);
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            opaqueAreaChanged();
+            break;
+        default:
+            break;
+        }
+        return result;
+    }
+
     void paintEvent(QPaintEvent*) override {
         QStyleOptionToolButton option;
         initStyleOption(&option);
@@ -58,7 +79,10 @@ protected:
             // behind it this time: once more, with it.
             if (!opaque && testAttribute(Qt::WA_OpaquePaintEvent))
                 update();
-            setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+            if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+                setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+                opaqueAreaChanged();
+            }
         }
         QPainter(this).drawPixmap(0, 0, m_picture);
     }
@@ -91,6 +115,9 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {}
 
 void Toolbar::addButton(const QString& caption, const QString& toolTip, const QPixmap& image) {
     auto* b = new ToolbarButton(this);
+    b->opaqueAreaChanged = [this] {
+        emit opaqueAreaChanged();
+    };
     const int index = int(m_buttons.size()) + 1;
     b->setObjectName(QStringLiteral("tbarMain(%1)").arg(index));
     b->setText(caption);
@@ -121,6 +148,18 @@ bool Toolbar::isButtonEnabled(int index) const {
 void Toolbar::setButtonWidth(int width) {
     m_buttonWidth = width;
     layoutButtons();
+}
+
+QRegion Toolbar::opaqueArea() const {
+    QRegion area;
+    for (const QToolButton* b : m_buttons)
+        if (b->isVisible() && b->testAttribute(Qt::WA_OpaquePaintEvent))
+            area += b->geometry();
+    return area;
+}
+
+void Toolbar::moveEvent(QMoveEvent*) {
+    emit opaqueAreaChanged();
 }
 
 void Toolbar::layoutButtons() {

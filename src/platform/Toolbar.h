@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 class QToolButton;
@@ -22,9 +23,18 @@ public:
     // The width of every button, in pixels.
     void setButtonWidth(int width);
     int buttonWidth() const { return m_buttonWidth; }
+    // Where shown buttons paint every one of their pixels, in the toolbar's
+    // coordinates: nothing behind that area can be seen.
+    QRegion opaqueArea() const;
 
 signals:
     void buttonClick(int index);
+    // The opaque area moved or changed: a button moved, showed, hid, or
+    // turned opaque or see-through with its look, or the toolbar moved.
+    void opaqueAreaChanged();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void layoutButtons();

@@ -2,11 +2,15 @@
 
 #include "mainwindow/LogoStrip.h"
 #include "platform/PictureBox.h"
+#include "platform/Toolbar.h"
 #include "script/ScriptEditor.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -41,6 +45,53 @@ TEST_F(LogoStripTest, LogoSlidesToAndFro) {
     EXPECT_EQ(path[205].left, -289);
     EXPECT_FALSE(path[205].movingLeft);
     EXPECT_EQ(path[206].left, -282);
+}
+
+// A step repaints only part of the window. After each one, all the way out
+// and back, behind the toolbar and beside it, the window shows what a fresh
+// paint of the whole of it shows with the strip painted whole: the part the
+// strip leaves out is hidden by the toolbar's buttons, opaque or see-through.
+TEST_F(LogoStripTest, EachStepShowsWhatAFreshPaintShows) {
+    FrmMain& w = create();
+    for (QTimer* timer : w.findChildren<QTimer*>())
+        timer->stop();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    PictureBox* strip = w.logo->picLED;
+    // What the window shows once its updates are painted; a button that
+    // changes its look paints twice, once to find out its new look.
+    const auto shown = [&w] {
+        for (int round = 0; round < 2; ++round)
+            QCoreApplication::sendPostedEvents();
+        return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&w, strip] {
+        const QRegion mask = strip->mask();
+        strip->clearMask();
+        const QImage image = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!mask.isEmpty())
+            strip->setMask(mask);
+        return image;
+    };
+    const auto showsAFreshPaint = [&] {
+        const QImage now = shown();
+        return now == fresh();
+    };
+    ASSERT_TRUE(showsAFreshPaint());
+    EXPECT_FALSE(strip->mask().isEmpty());
+
+    QToolButton* flat = w.tbarMain->button(3);
+    for (const bool see : {false, true}) {
+        flat->setAutoRaise(see);
+        ASSERT_TRUE(showsAFreshPaint());
+        ASSERT_EQ(flat->testAttribute(Qt::WA_OpaquePaintEvent), !see);
+        for (int tick = 0; tick < 210; ++tick) {
+            w.logo->tmrLumo_Timer();
+            ASSERT_TRUE(showsAFreshPaint())
+                << "after step " << tick << ", logo at " << w.logo->picLumo->x()
+                << (see ? ", a flat button" : "");
+        }
+    }
 }
 
 TEST_F(LogoStripTest, LogoMovesOnWhileTheStripIsHidden) {
