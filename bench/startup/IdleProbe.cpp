@@ -62,10 +62,11 @@ private:
             return;
         }
         // The first ticks make caches that the later ones use: measure after them.
+        // Precise timers: a coarse one may stretch or shorten the window by 5%.
         const int settleMs = qEnvironmentVariableIntValue("LUMETTA_PROBE_SETTLE_MS");
-        QTimer::singleShot(settleMs, this, [this, idleMs] {
+        QTimer::singleShot(settleMs, Qt::PreciseTimer, this, [this, idleMs] {
             const qint64 cpuStart = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
-            QTimer::singleShot(idleMs, this, [this, cpuStart] {
+            QTimer::singleShot(idleMs, Qt::PreciseTimer, this, [this, cpuStart] {
                 finish(nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
             });
         });

@@ -158,7 +158,10 @@ void BM_IdleCpu(benchmark::State& state) {
     recordMedians(state, "idle CPU over 4 s with both timers", &Run::idleCpu, programs, floors,
                   1000, "ms", 1.3);
 }
-BENCHMARK(BM_IdleCpu)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A program's idle CPU scatters by about a tenth from one run to the next:
+// eleven rounds keep the ratio of the medians within a few hundredths, and the
+// whole bench still runs in under four minutes.
+BENCHMARK(BM_IdleCpu)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
