@@ -5,7 +5,10 @@
 #include <QRect>
 #include <QString>
 
-// Every picture the program shows, painted in code at its exact pixel size.
+// Every picture the program shows, at its exact pixel size: drawn in code
+// when the program is built (ArtworkDraw.h) and carried ready-made
+// (ArtworkStore.h). A number outside a numbered family's range gives a null
+// image.
 namespace artwork {
 
 // The toolbar's image list, images 1 to 7, 32 by 32, black as mask colour:
@@ -21,10 +24,6 @@ QImage productLogo(); // 350 x 88: the product's logo with the maker's name
 
 QImage controlPad();           // 154 x 154: the eleven function buttons
 QImage pressedImage(int code); // function code 1..11, sized as its pressed box
-// The pad with one button (code 1..11) drawn pressed; 0 draws none pressed.
-QImage controlPadPressed(int pressedCode);
-// Button code alone on a transparent pad-sized image.
-QImage padButton(int code, bool pressed);
 // Pad pixels in which a press selects the button (bounds inclusive).
 QRect padButtonRect(int code);
 // Where the pressed image of button code lies on the pad, in pad pixels.

@@ -1,6 +1,75 @@
 #include "artwork/Artwork.h"
+#include "artwork/ArtworkStore.h"
 
 namespace artwork {
+using namespace store;
+namespace {
+
+// The stored pixels themselves, not a copy: an image that is changed
+// copies them first.
+QImage stored(int slot) {
+    const Picture& p = pictures[slot];
+    return QImage(pixels + p.offset, p.width, p.height, p.bytesPerLine, QImage::Format(p.format));
+}
+
+// Picture k of a family of count pictures numbered from first.
+QImage member(int slot, int count, int k, int first = 1) {
+    return k >= first && k < first + count ? stored(slot + k - first) : QImage();
+}
+
+} // namespace
+
+QImage toolbarImage(int index) {
+    return member(Toolbar, 7, index);
+}
+QImage logoStrip() {
+    return stored(LogoStrip);
+}
+QImage movingLogo() {
+    return stored(MovingLogo);
+}
+QImage makersLogo() {
+    return stored(MakersLogo);
+}
+QImage productLogo() {
+    return stored(ProductLogo);
+}
+QImage controlPad() {
+    return stored(ControlPad);
+}
+QImage pressedImage(int code) {
+    return member(Pressed, 11, code);
+}
+QImage entryIcon(int code) {
+    return member(EntryIcon, 11, code);
+}
+QImage ledSprite(int frame) {
+    return member(LedSprite, 8, frame);
+}
+QImage ledMask(int frame) {
+    return member(LedMask, 8, frame);
+}
+QImage openFolder() {
+    return stored(OpenFolder);
+}
+QImage mainWindowIcon() {
+    return stored(MainWindowIcon);
+}
+QImage splashIcon() {
+    return stored(SplashIcon);
+}
+QImage pictureButtonIcon() {
+    return stored(PictureButtonIcon);
+}
+QImage moveArrow(MoveArrow arrow) {
+    return member(MoveArrows, 4, int(arrow), 0);
+}
+QImage splashPicture(int index) {
+    return member(Splash, 6, index, 0);
+}
+QImage aboutPicture() {
+    return stored(About);
+}
 
 QList<NamedPicture> allPictures() {
     QList<NamedPicture> all;

@@ -1,10 +1,10 @@
-#include "artwork/Artwork.h"
+#include "artwork/ArtworkDraw.h"
 #include "artwork/ArtworkPaint.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 
-namespace artwork {
+namespace artwork::draw {
 using namespace paint;
 namespace {
 
@@ -261,4 +261,4 @@ QImage pictureButtonIcon() {
     return img;
 }
 
-} // namespace artwork
+} // namespace artwork::draw

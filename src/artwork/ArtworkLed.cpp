@@ -1,9 +1,9 @@
-#include "artwork/Artwork.h"
+#include "artwork/ArtworkDraw.h"
 #include "artwork/ArtworkPaint.h"
 
 #include <QLinearGradient>
 
-namespace artwork {
+namespace artwork::draw {
 using namespace paint;
 namespace {
 
@@ -152,4 +152,4 @@ QImage ledMask(int frame) {
     return mask;
 }
 
-} // namespace artwork
+} // namespace artwork::draw

@@ -1,50 +1,17 @@
-#include "artwork/Artwork.h"
+#include "artwork/ArtworkDraw.h"
+#include "artwork/ArtworkPadLayout.h"
 #include "artwork/ArtworkPaint.h"
 
-namespace artwork {
+namespace artwork::draw {
 using namespace paint;
+using namespace pad;
 namespace {
-
-constexpr int padSize = 154;
-constexpr int twipsPerPixel = 15;
-
-enum class Kind { Scroll, OverScroll, Key };
-
-struct PadButton {
-    Kind kind;
-    Direction direction;
-    int xFrom, xTo, yFrom, yTo; // press area, twips of the pad, inclusive
-    int left, top;              // pressed image, twips of the tab page
-    int width, height;          // pressed image, pixels
-};
-
-// By function code 1..11.
-constexpr PadButton buttons[] = {
-    {Kind::Scroll, Direction::Up, 950, 1380, 15, 255, 735, 465, 78, 37},
-    {Kind::OverScroll, Direction::Up, 600, 1695, 285, 525, 675, 480, 78, 37},
-    {Kind::Scroll, Direction::Right, 2025, 2280, 930, 1365, 1920, 960, 37, 78},
-    {Kind::OverScroll, Direction::Right, 1770, 1995, 585, 1710, 1920, 990, 37, 78},
-    {Kind::Scroll, Direction::Down, 950, 1365, 2040, 2295, 705, 2205, 78, 37},
-    {Kind::OverScroll, Direction::Down, 600, 1695, 1770, 1995, 765, 2190, 78, 37},
-    {Kind::Scroll, Direction::Left, 0, 240, 915, 1365, 165, 1020, 37, 78},
-    {Kind::OverScroll, Direction::Left, 300, 510, 585, 1710, 255, 1035, 37, 78},
-    {Kind::Key, Direction::Up, 585, 915, 975, 1320, 765, 1455, 26, 26},
-    {Kind::Key, Direction::Up, 975, 1290, 975, 1320, 1155, 1425, 26, 26},
-    {Kind::Key, Direction::Up, 1365, 1710, 975, 1320, 1545, 1470, 26, 26},
-};
-
-// Where the pad itself stands on the tab page, in twips.
-constexpr int padLeft = 150, padTop = 465;
 
 const QColor green(0, 176, 0), darkGreen(0, 96, 0), paleGreen(150, 240, 150);
 const QColor amber(214, 176, 0), darkAmber(120, 92, 0), paleAmber(255, 236, 140);
 const QColor red(212, 0, 0), darkRed(120, 0, 0);
 const QColor keyFace(208, 208, 208), keyPressedFace(168, 168, 168);
 const QColor white(255, 255, 255), shadow(96, 96, 96);
-
-const PadButton& button(int code) {
-    return buttons[code - 1];
-}
 
 // The area a button is drawn in: inside its press area and inside its
 // pressed image, one pixel clear of both edges.
@@ -121,25 +88,6 @@ void drawButton(QPainter& p, int code, bool pressed) {
 
 } // namespace
 
-QRect padButtonRect(int code) {
-    if (code < 1 || code > 11)
-        return {};
-    const PadButton& b = button(code);
-    auto up = [](int twips) {
-        return (twips + twipsPerPixel - 1) / twipsPerPixel;
-    };
-    return QRect(QPoint(up(b.xFrom), up(b.yFrom)),
-                 QPoint(b.xTo / twipsPerPixel, b.yTo / twipsPerPixel));
-}
-
-QRect pressedImageRect(int code) {
-    if (code < 1 || code > 11)
-        return {};
-    const PadButton& b = button(code);
-    return QRect((b.left - padLeft) / twipsPerPixel, (b.top - padTop) / twipsPerPixel, b.width,
-                 b.height);
-}
-
 QImage padButton(int code, bool pressed) {
     QImage img = transparent(padSize, padSize);
     if (code < 1 || code > 11)
@@ -157,10 +105,6 @@ QImage controlPadPressed(int pressedCode) {
     for (int code = 1; code <= 11; ++code)
         drawButton(p, code, code == pressedCode);
     return img;
-}
-
-QImage controlPad() {
-    return controlPadPressed(0);
 }
 
 QImage pressedImage(int code) {
@@ -196,20 +140,6 @@ QImage entryIcon(int code) {
     }
     p.end();
     return finishMasked(img, maskGrey, Qt::white);
-}
-
-QSize moveArrowButtonSize(MoveArrow arrow) {
-    switch (arrow) {
-    case MoveArrow::GreyUp:
-        return QSize(360, 345) / twipsPerPixel;
-    case MoveArrow::GreyDown:
-        return QSize(375, 330) / twipsPerPixel;
-    case MoveArrow::GreenUp:
-        return QSize(375, 360) / twipsPerPixel;
-    case MoveArrow::GreenDown:
-        break;
-    }
-    return QSize(390, 345) / twipsPerPixel;
 }
 
 QImage moveArrow(MoveArrow arrow) {
@@ -252,4 +182,4 @@ QImage moveArrow(MoveArrow arrow) {
     return img;
 }
 
-} // namespace artwork
+} // namespace artwork::draw

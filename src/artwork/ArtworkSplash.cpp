@@ -1,11 +1,11 @@
-#include "artwork/Artwork.h"
+#include "artwork/ArtworkDraw.h"
 #include "artwork/ArtworkPaint.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRandomGenerator>
 
-namespace artwork {
+namespace artwork::draw {
 using namespace paint;
 namespace {
 
@@ -308,4 +308,4 @@ QImage aboutPicture() {
     return img;
 }
 
-} // namespace artwork
+} // namespace artwork::draw

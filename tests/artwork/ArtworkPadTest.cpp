@@ -1,4 +1,5 @@
 #include "artwork/Artwork.h"
+#include "artwork/ArtworkDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(ControlPad, EachButtonIsDrawnOnlyInsideItsRect) {
     for (int code = 1; code <= 11; ++code)
         for (bool down : {false, true}) {
             SCOPED_TRACE(testing::Message() << "code " << code << (down ? " pressed" : ""));
-            const QImage button = artwork::padButton(code, down);
+            const QImage button = artwork::draw::padButton(code, down);
             const QRect r = artwork::padButtonRect(code);
             int lit = 0;
             for (int y = 0; y < button.height(); ++y)
@@ -106,7 +107,7 @@ TEST_F(ControlPad, PressedImageMatchesItsButtonWhereItLies) {
         ASSERT_EQ(image.size(), place.size());
 
         // The pressed image covers all of its button.
-        const QImage button = artwork::padButton(code, false);
+        const QImage button = artwork::draw::padButton(code, false);
         for (int y = 0; y < 154; ++y)
             for (int x = 0; x < 154; ++x) {
                 if (qAlpha(button.pixel(x, y)) != 0) {
@@ -140,7 +141,7 @@ TEST_F(ControlPad, PressedButtonIsDarker) {
     };
     for (int code = 1; code <= 11; ++code) {
         const QRect r = artwork::padButtonRect(code);
-        EXPECT_LT(brightness(artwork::controlPadPressed(code), r), brightness(pad, r))
+        EXPECT_LT(brightness(artwork::draw::controlPadPressed(code), r), brightness(pad, r))
             << "code " << code;
     }
 }
