@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 PictureGridBox::PictureGridBox(QSize pixels, QWidget* parent)
@@ -26,8 +25,10 @@ QPoint PictureGridBox::pixelAt(double x, double y) const {
 
 // A load fills hundreds of small rectangles: they are written straight into
 // the image's rows, which a painter would do alike at many times the cost.
-// The whole box is marked for repainting, as a grid line crosses it anyway:
-// a region of many thin strips costs more to keep than the box to paint.
+// Only pixels that change are marked for repainting, as one rectangle around
+// all changed since the last paint: redrawn grid lines change nothing, and a
+// load that lets events run after each column repaints just that column
+// instead of the whole box each time.
 void PictureGridBox::fillPixels(const QRect& pixels, const QColor& colour) {
     const QRect clipped = pixels & m_image.rect();
     if (clipped.isEmpty())
@@ -35,11 +36,19 @@ void PictureGridBox::fillPixels(const QRect& pixels, const QColor& colour) {
     const QRgb value = colour.rgb();
     uchar* bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
+    const int width = clipped.width();
+    bool changed = false;
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + clipped.left();
-        std::fill(row, row + clipped.width(), value);
+        for (int x = 0; x < width; ++x) {
+            changed |= row[x] != value;
+            row[x] = value;
+        }
     }
-    update();
+    if (!changed)
+        return;
+    m_unpainted |= clipped;
+    update(m_unpainted);
 }
 
 void PictureGridBox::verticalLine(double x, const QColor& colour) {
@@ -71,6 +80,8 @@ std::optional<QColor> PictureGridBox::point(double x, double y) const {
 }
 
 void PictureGridBox::paintEvent(QPaintEvent* event) {
+    // Every update asked for since the last paint is part of this one.
+    m_unpainted = QRect();
     QPainter painter(this);
     if (!m_image.rect().contains(event->rect()))
         painter.fillRect(event->rect(), backColor());

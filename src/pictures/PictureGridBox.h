@@ -58,5 +58,7 @@ private:
     void fillPixels(const QRect& pixels, const QColor& colour);
 
     QImage m_image;
+    // Changed pixels not painted yet.
+    QRect m_unpainted;
     bool m_pressed = false;
 };

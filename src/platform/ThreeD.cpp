@@ -13,13 +13,17 @@ void ThreeDButton::setPicture(const QImage& picture) {
     setIconSize(picture.size());
 }
 
+// The panel fills all of itself with its back colour, so whatever lies
+// behind it need not be painted when the panel or a control on it is.
 ThreeDPanel::ThreeDPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_back.alpha() == 255);
 }
 
 void ThreeDPanel::setBackColor(const QColor& colour) {
     m_back = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, m_back.alpha() == 255);
     update();
 }
 

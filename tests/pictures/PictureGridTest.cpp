@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -101,6 +105,61 @@ TEST_F(PictureGrid, CoveringTheBoxKeepsTheDrawing) {
     EXPECT_EQ(shown.pixelColor(cellCentre(2, 2)), Black);
     EXPECT_EQ(shown.pixelColor(cellCentre(3, 2)), White);
     EXPECT_EQ(shown.pixelColor(box->pixelAt(2.9, 0.5)), Black);
+}
+
+// The box repaints only what changed since its last paint: after every kind
+// of drawing, with its repaints delivered, the window shows the box's image.
+TEST_F(PictureGrid, TheWindowShowsTheImageAfterEveryDrawing) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    const auto showsTheImage = [this] {
+        QCoreApplication::sendPostedEvents();
+        const QRect place(box->mapTo(frm.get(), QPoint(0, 0)), box->size());
+        const QImage window = frm->screen()->grabWindow(frm->winId()).toImage();
+        return window.copy(place).convertToFormat(QImage::Format_RGB32) == box->image();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> draw;
+    } steps[] = {
+        {"a column decoded",
+         [this] {
+             editor->DecodePictureColumn(QStringLiteral("8421\r"), 3);
+         }},
+        {"the next column",
+         [this] {
+             editor->DecodePictureColumn(QStringLiteral("FFFF\r"), 4);
+         }},
+        {"a cell pressed on",
+         [this] {
+             press(cellCentre(9, 2));
+         }},
+        {"the same cell pressed off",
+         [this] {
+             press(cellCentre(9, 2));
+         }},
+        {"the lines drawn again",
+         [this] {
+             editor->DrawPictureGrid();
+         }},
+        {"cells far apart",
+         [this] {
+             editor->picCreatePic_MouseDown(0, 0, 0.5, 0.5);
+             editor->picCreatePic_MouseDown(0, 0, 15.5, 15.5);
+         }},
+        {"the grid drawn afresh",
+         [this] {
+             freshGrid();
+         }},
+        {"the last column",
+         [this] {
+             editor->DecodePictureColumn(QStringLiteral("0180\r"), 15);
+         }},
+    };
+    ASSERT_TRUE(showsTheImage());
+    for (const auto& s : steps) {
+        s.draw();
+        EXPECT_TRUE(showsTheImage()) << s.step;
+    }
 }
 
 TEST_F(PictureGrid, ClearingTheGridLeavesTheDrawnCells) {

@@ -1,5 +1,9 @@
 #include "platform/ThreeD.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -16,4 +20,46 @@ TEST(ThreeDButton, KeysOnTheFocusedButtonClickIt) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         QTest::keyClick(button, key);
     EXPECT_EQ(clicks, 3);
+}
+
+// A control on a panel is repainted without what lies behind the panel
+// wherever the panel's back colour covers it: the window then shows what a
+// fresh paint of it shows, with an opaque back colour and a see-through one.
+TEST(ThreeDPanel, RepaintingAControlOnItShowsWhatAFreshPaintShows) {
+    const struct {
+        const char* what;
+        QColor back;
+    } cases[] = {
+        {"the classic grey", QColor(192, 192, 192)},
+        {"an opaque colour", QColor(200, 40, 40)},
+        {"a see-through colour", QColor(200, 40, 40, 100)},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(160, 120);
+        auto* behind = new QWidget(&window);
+        behind->setGeometry(0, 0, 160, 120);
+        behind->setAutoFillBackground(true);
+        QPalette blue = behind->palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        behind->setPalette(blue);
+        auto* panel = new ThreeDPanel(&window);
+        panel->setGeometry(20, 20, 120, 80);
+        panel->setBackColor(c.back);
+        auto* label = new QLabel(QStringLiteral("one"), panel);
+        label->setGeometry(10, 10, 80, 20);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::sendPostedEvents();
+
+        for (const char* text : {"two", "three"}) {
+            label->setText(QString::fromLatin1(text));
+            QCoreApplication::sendPostedEvents();
+        }
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage fresh = window.grab().toImage();
+        EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                    fresh.convertToFormat(QImage::Format_RGB32))
+            << c.what;
+    }
 }
