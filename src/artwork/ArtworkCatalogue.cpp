@@ -12,15 +12,16 @@ QImage stored(int slot) {
     return QImage(pixels + p.offset, p.width, p.height, p.bytesPerLine, QImage::Format(p.format));
 }
 
-// Picture k of a family of count pictures numbered from first.
-QImage member(int slot, int count, int k, int first = 1) {
-    return k >= first && k < first + count ? stored(slot + k - first) : QImage();
+// Picture k of the family stored from slot up to the next family's slot,
+// numbered from first.
+QImage member(int slot, int nextSlot, int k, int first = 1) {
+    return k >= first && k < first + (nextSlot - slot) ? stored(slot + k - first) : QImage();
 }
 
 } // namespace
 
 QImage toolbarImage(int index) {
-    return member(Toolbar, 7, index);
+    return member(Toolbar, LogoStrip, index);
 }
 QImage logoStrip() {
     return stored(LogoStrip);
@@ -38,16 +39,16 @@ QImage controlPad() {
     return stored(ControlPad);
 }
 QImage pressedImage(int code) {
-    return member(Pressed, 11, code);
+    return member(Pressed, EntryIcon, code);
 }
 QImage entryIcon(int code) {
-    return member(EntryIcon, 11, code);
+    return member(EntryIcon, LedSprite, code);
 }
 QImage ledSprite(int frame) {
-    return member(LedSprite, 8, frame);
+    return member(LedSprite, LedMask, frame);
 }
 QImage ledMask(int frame) {
-    return member(LedMask, 8, frame);
+    return member(LedMask, OpenFolder, frame);
 }
 QImage openFolder() {
     return stored(OpenFolder);
@@ -62,10 +63,10 @@ QImage pictureButtonIcon() {
     return stored(PictureButtonIcon);
 }
 QImage moveArrow(MoveArrow arrow) {
-    return member(MoveArrows, 4, int(arrow), 0);
+    return member(MoveArrows, Splash, int(arrow), 0);
 }
 QImage splashPicture(int index) {
-    return member(Splash, 6, index, 0);
+    return member(Splash, About, index, 0);
 }
 QImage aboutPicture() {
     return stored(About);

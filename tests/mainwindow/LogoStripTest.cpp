@@ -1,4 +1,5 @@
 #include "support/LoadedWindow.h"
+#include "support/Painted.h"
 
 #include "mainwindow/LogoStrip.h"
 #include "platform/PictureBox.h"
@@ -7,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -63,12 +63,12 @@ TEST_F(LogoStripTest, EachStepShowsWhatAFreshPaintShows) {
     const auto shown = [&w] {
         for (int round = 0; round < 2; ++round)
             QCoreApplication::sendPostedEvents();
-        return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return shownOnScreen(w);
     };
     const auto fresh = [&w, strip] {
         const QRegion mask = strip->mask();
         strip->clearMask();
-        const QImage image = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = freshPaint(w);
         if (!mask.isEmpty())
             strip->setMask(mask);
         return image;

@@ -1,8 +1,8 @@
 #include "PictureEditorFixture.h"
+#include "support/Painted.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -114,8 +114,7 @@ TEST_F(PictureGrid, TheWindowShowsTheImageAfterEveryDrawing) {
     const auto showsTheImage = [this] {
         QCoreApplication::sendPostedEvents();
         const QRect place(box->mapTo(frm.get(), QPoint(0, 0)), box->size());
-        const QImage window = frm->screen()->grabWindow(frm->winId()).toImage();
-        return window.copy(place).convertToFormat(QImage::Format_RGB32) == box->image();
+        return shownOnScreen(*frm).copy(place) == box->image();
     };
     const struct {
         const char* step;

@@ -1,8 +1,8 @@
 #include "platform/PictureBox.h"
+#include "support/Painted.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -70,11 +70,7 @@ TEST(PictureBoxTest, RepaintAroundAControlInFrontShowsWhatAFreshPaintShows) {
         box->setPicture(c.picture);
         QCoreApplication::sendPostedEvents();
         ASSERT_GT(regions.most, 1) << c.what;
-        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-        const QImage fresh = window.grab().toImage();
-        EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
-                    fresh.convertToFormat(QImage::Format_RGB32))
-            << c.what;
+        EXPECT_TRUE(shownOnScreen(window) == freshPaint(window)) << c.what;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "platform/ThreeD.h"
+#include "support/Painted.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -56,10 +56,6 @@ TEST(ThreeDPanel, RepaintingAControlOnItShowsWhatAFreshPaintShows) {
             label->setText(QString::fromLatin1(text));
             QCoreApplication::sendPostedEvents();
         }
-        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-        const QImage fresh = window.grab().toImage();
-        EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
-                    fresh.convertToFormat(QImage::Format_RGB32))
-            << c.what;
+        EXPECT_TRUE(shownOnScreen(window) == freshPaint(window)) << c.what;
     }
 }
